@@ -1,0 +1,157 @@
+#include "foundation/startup/app_main.h"
+
+#include "foundation/cloud/parent_api_client.h"
+#include "foundation/startup/app_init.h"
+#include "foundation/startup/app_root_controller.h"
+#include "foundation/state/app_notifiers.h"
+#include "foundation/store/secure_store.h"
+
+#include <QDebug>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QTimer>
+
+namespace halcyne {
+
+namespace {
+const QSize kInitialSize(1280, 840);
+const QSize kMinimumSize(420, 640);
+const QUrl kRootView(QStringLiteral("qrc:/Halcyne/AppRoot.qml"));
+const QUrl kFailureView(QStringLiteral("qrc:/Halcyne/StartupErrorView.qml"));
+} // namespace
+
+QCoro::Task<> loadStoredSession()
+{
+    auto session = co_await readSecureValue(QString::fromLatin1(kSessionKey));
+    ParentApiClient::instance().setSession(std::move(session));
+}
+
+QCoro::Task<> loadStoredThemeMode()
+{
+    const auto theme = co_await readSecureValue(QString::fromLatin1(kThemeKey));
+    AppNotifiers::instance().setAppThemeMode(themeModeFromText(theme.value_or(QString())));
+}
+
+QCoro::Task<std::optional<QString>> loadStoredMode()
+{
+    co_return co_await readSecureValue(QString::fromLatin1(kModeKey));
+}
+
+QCoro::Task<> setUpMainWindow(WindowManager wm)
+{
+    co_await wm.waitUntilReadyToShow();
+    wm.setTitleBarHidden();
+    if (wm.isFullScreen())
+        wm.leaveFullScreen();
+    if (wm.isMaximized())
+        wm.unmaximize();
+    if (wm.isMinimized())
+        wm.restore();
+    wm.setSize(kInitialSize);
+    wm.centre();
+    wm.setMinimumSize(kMinimumSize);
+    wm.setTitle(QString::fromLatin1(AppStartup::kWindowTitle));
+    // Not awaited: the root view may be built while the window is still being shown.
+    [](WindowManager w) -> QCoro::Task<> {
+        try {
+            co_await w.showAndFocus();
+        } catch (const std::exception &e) {
+            qWarning() << "Halcyne could not show the window:" << e.what();
+        }
+    }(wm);
+}
+
+AppStartup::AppStartup(QQuickView *view, QObject *parent) : QObject(parent), m_view(view) {}
+
+QCoro::Task<bool> AppStartup::restoreStoredValues()
+{
+    try {
+        ParentApiClient::instance();
+        co_await loadStoredSession();
+        co_await loadStoredThemeMode();
+        m_mode = co_await loadStoredMode();
+        co_return true;
+    } catch (const SecureStoreError &e) {
+        m_failureTitle = QStringLiteral("Olvane Halcyne can't open its secure storage");
+        m_failureDetail = QStringLiteral(
+                              "Your sign-in and settings are kept in the system keyring, which "
+                              "did not answer: %1\n\nUnlock the keyring (or sign in to your "
+                              "desktop session again), then try again.")
+                              .arg(e.message());
+        qWarning() << "Halcyne start-up could not read the secure store:" << e.message();
+        Q_EMIT failureChanged();
+        co_return false;
+    }
+}
+
+QCoro::Task<> AppStartup::run()
+{
+    try {
+        initApp();
+        const bool restored = co_await restoreStoredValues();
+        if (!m_view)
+            co_return;
+        co_await setUpMainWindow(WindowManager(m_view));
+        if (!m_view)
+            co_return;
+        if (restored)
+            showRoot();
+        else
+            showFailure();
+    } catch (const std::exception &e) {
+        qWarning() << "Halcyne start-up failed:" << e.what();
+    }
+}
+
+void AppStartup::retry()
+{
+    if (m_retrying)
+        return;
+    m_retrying = true;
+    Q_EMIT retryingChanged();
+    [](QPointer<AppStartup> self) -> QCoro::Task<> {
+        try {
+            const bool restored = co_await self->restoreStoredValues();
+            if (!self)
+                co_return;
+            self->m_retrying = false;
+            Q_EMIT self->retryingChanged();
+            if (restored && self->m_view)
+                self->showRoot();
+        } catch (const std::exception &e) {
+            qWarning() << "Halcyne start-up retry failed:" << e.what();
+        }
+    }(this);
+}
+
+void AppStartup::showRoot()
+{
+    m_root = new AppRootController(m_mode, ParentApiClient::instance().hasSession(), this);
+    m_view->setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(m_root)}});
+    m_view->setSource(kRootView);
+    if (m_view->status() == QQuickView::Error)
+        qWarning() << "Halcyne root view failed to load:" << m_view->errors();
+    Q_EMIT viewReady();
+}
+
+void AppStartup::showFailure()
+{
+    m_view->setInitialProperties({{QStringLiteral("startup"), QVariant::fromValue(this)}});
+    m_view->setSource(kFailureView);
+    if (m_view->status() == QQuickView::Error)
+        qWarning() << "Halcyne start-up view failed to load:" << m_view->errors();
+    Q_EMIT viewReady();
+}
+
+AppStartup *appMain(QQuickView *view)
+{
+    initApp();
+    addAppImportPaths(*view->engine());
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    auto *startup = new AppStartup(view, view);
+    // Runs from the event loop, as the engine runs the app's entry point.
+    QTimer::singleShot(0, startup, [startup] { startup->run(); });
+    return startup;
+}
+
+} // namespace halcyne

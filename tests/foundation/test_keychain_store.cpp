@@ -1,0 +1,32 @@
+// Runs against the real Secret Service (gnome-keyring in a private session bus, see
+// scripts/with-keyring.sh), so the store's contract holds for the real keychain.
+#include "foundation/store/keychain_secure_store.h"
+
+#include "await_task.h"
+#include <QTest>
+#include <QUuid>
+
+using namespace halcyne;
+
+class TestKeychainStore : public QObject {
+    Q_OBJECT
+    KeychainSecureStore store;
+    const QString key = QStringLiteral("test.") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+private slots:
+    void roundTripAndDelete()
+    {
+        QCOMPARE(test::await(store.read(key)), std::nullopt);
+        test::await(store.write(key, QStringLiteral("tøken ✓")));
+        QCOMPARE(test::await(store.read(key)), QStringLiteral("tøken ✓"));
+        test::await(store.write(key, QStringLiteral("second")));
+        QCOMPARE(test::await(store.read(key)), QStringLiteral("second"));
+        test::await(store.write(key, std::nullopt));
+        QCOMPARE(test::await(store.read(key)), std::nullopt);
+        // A missing key deleted again is fine.
+        test::await(store.write(key, std::nullopt));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeychainStore)
+#include "test_keychain_store.moc"

@@ -1,0 +1,137 @@
+#include "foundation/kit/brand_painters.h"
+
+#include "foundation/kit/brand_paint.h"
+#include "foundation/kit/kit_rules.h"
+
+#include <QPainter>
+
+namespace halcyne::kit {
+
+BrandPaintedItem::BrandPaintedItem(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void BrandPaintedItem::requestRepaint()
+{
+    ++m_requests;
+    update();
+}
+
+void BrandPaintedItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        requestRepaint();
+}
+
+BrandBackdropPainter::BrandBackdropPainter(QQuickItem *parent) : BrandPaintedItem(parent)
+{
+    setOpaquePainting(true);
+}
+
+void BrandBackdropPainter::setDark(bool dark)
+{
+    if (m_dark == dark)
+        return;
+    m_dark = dark;
+    emit darkChanged();
+    requestRepaint();
+}
+
+void BrandBackdropPainter::paint(QPainter *painter)
+{
+    paintBrandBackdrop(*painter, size(), m_dark);
+}
+
+void LowPolyPainter::paint(QPainter *painter)
+{
+    paintLowPolyMark(*painter, size());
+}
+
+void PulseRingsPainter::setProgress(double progress)
+{
+    if (qFuzzyCompare(m_progress + 1, progress + 1))
+        return;
+    m_progress = progress;
+    emit progressChanged();
+    requestRepaint();
+}
+
+void PulseRingsPainter::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    emit colorChanged();
+    requestRepaint();
+}
+
+void PulseRingsPainter::paint(QPainter *painter)
+{
+    paintPulseRings(*painter, size(), m_progress, m_color);
+}
+
+void CelebrationBurstPainter::setProgress(double progress)
+{
+    if (qFuzzyCompare(m_progress + 1, progress + 1))
+        return;
+    m_progress = progress;
+    emit progressChanged();
+    requestRepaint();
+}
+
+void CelebrationBurstPainter::setReach(double reach)
+{
+    if (qFuzzyCompare(m_reach, reach))
+        return;
+    m_reach = reach;
+    emit reachChanged();
+    requestRepaint();
+}
+
+void CelebrationBurstPainter::paint(QPainter *painter)
+{
+    paintCelebrationBurst(*painter, size(), m_progress, m_reach);
+}
+
+void ProgressRingPainter::setValue(double value)
+{
+    if (m_value == value)
+        return;
+    const double before = drawnValue();
+    m_value = value;
+    emit valueChanged();
+    if (drawnValue() != before)
+        requestRepaint();
+}
+
+double ProgressRingPainter::drawnValue() const
+{
+    return clampProgress(m_value);
+}
+
+void ProgressRingPainter::setStrokeWidth(double width)
+{
+    if (m_strokeWidth == width)
+        return;
+    m_strokeWidth = width;
+    emit strokeWidthChanged();
+    requestRepaint();
+}
+
+void ProgressRingPainter::setTrackColor(const QColor &color)
+{
+    if (m_trackColor == color)
+        return;
+    m_trackColor = color;
+    emit trackColorChanged();
+    requestRepaint();
+}
+
+void ProgressRingPainter::paint(QPainter *painter)
+{
+    paintProgressRing(*painter, size(), drawnValue(), m_strokeWidth, m_trackColor);
+}
+
+} // namespace halcyne::kit

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+// Scene items hosting the brand painters. Each asks for a repaint only when one of its
+// inputs (or its size) changes; `repaintRequests` counts those asks for tests.
+
+namespace halcyne::kit {
+
+class BrandPaintedItem : public QQuickPaintedItem {
+    Q_OBJECT
+public:
+    explicit BrandPaintedItem(QQuickItem *parent = nullptr);
+    int repaintRequests() const { return m_requests; }
+
+protected:
+    void requestRepaint();
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    int m_requests = 0;
+};
+
+class BrandBackdropPainter : public BrandPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
+public:
+    explicit BrandBackdropPainter(QQuickItem *parent = nullptr);
+    bool dark() const { return m_dark; }
+    void setDark(bool dark);
+    void paint(QPainter *painter) override;
+Q_SIGNALS:
+    void darkChanged();
+private:
+    bool m_dark = false;
+};
+
+class LowPolyPainter : public BrandPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using BrandPaintedItem::BrandPaintedItem;
+    void paint(QPainter *painter) override;
+};
+
+class PulseRingsPainter : public BrandPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY progressChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+public:
+    using BrandPaintedItem::BrandPaintedItem;
+    double progress() const { return m_progress; }
+    void setProgress(double progress);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    void paint(QPainter *painter) override;
+Q_SIGNALS:
+    void progressChanged();
+    void colorChanged();
+private:
+    double m_progress = 0;
+    QColor m_color = QColor(0x5B34E0);
+};
+
+class CelebrationBurstPainter : public BrandPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY progressChanged)
+    Q_PROPERTY(double reach READ reach WRITE setReach NOTIFY reachChanged)
+public:
+    using BrandPaintedItem::BrandPaintedItem;
+    double progress() const { return m_progress; }
+    void setProgress(double progress);
+    double reach() const { return m_reach; }
+    void setReach(double reach);
+    void paint(QPainter *painter) override;
+Q_SIGNALS:
+    void progressChanged();
+    void reachChanged();
+private:
+    double m_progress = 0;
+    double m_reach = 110;
+};
+
+class ProgressRingPainter : public BrandPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    // The value as given; the ring draws it clamped to 0..1.
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(double drawnValue READ drawnValue NOTIFY valueChanged)
+    Q_PROPERTY(double strokeWidth READ strokeWidth WRITE setStrokeWidth NOTIFY strokeWidthChanged)
+    Q_PROPERTY(QColor trackColor READ trackColor WRITE setTrackColor NOTIFY trackColorChanged)
+public:
+    using BrandPaintedItem::BrandPaintedItem;
+    double value() const { return m_value; }
+    void setValue(double value);
+    double drawnValue() const;
+    double strokeWidth() const { return m_strokeWidth; }
+    void setStrokeWidth(double width);
+    QColor trackColor() const { return m_trackColor; }
+    void setTrackColor(const QColor &color);
+    void paint(QPainter *painter) override;
+Q_SIGNALS:
+    void valueChanged();
+    void strokeWidthChanged();
+    void trackColorChanged();
+private:
+    double m_value = 0;
+    double m_strokeWidth = 6;
+    QColor m_trackColor = QColor(0xEAE5F5);
+};
+
+} // namespace halcyne::kit

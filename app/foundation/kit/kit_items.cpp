@@ -1,0 +1,230 @@
+#include "foundation/kit/kit_items.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace halcyne::kit {
+
+namespace {
+void boxBlurLine(uchar *data, int count, int stride, int radius, std::vector<int> &buffer)
+{
+    if (radius < 1 || count <= 0)
+        return;
+    buffer.resize(count);
+    for (int i = 0; i < count; ++i)
+        buffer[i] = data[i * stride];
+    const int window = 2 * radius + 1;
+    int sum = 0;
+    for (int i = -radius; i <= radius; ++i)
+        sum += buffer[std::clamp(i, 0, count - 1)];
+    for (int i = 0; i < count; ++i) {
+        data[i * stride] = static_cast<uchar>(sum / window);
+        sum += buffer[std::min(i + radius + 1, count - 1)] - buffer[std::max(i - radius, 0)];
+    }
+}
+} // namespace
+
+void blurImage(QImage &image, double sigma)
+{
+    if (sigma <= 0.5)
+        return;
+    // The alpha channel is blurred alone (an 8-bit mask image), three box passes each way.
+    Q_ASSERT(image.format() == QImage::Format_Alpha8);
+    const int radius = std::max(1, static_cast<int>(std::lround(sigma * 0.9)));
+    std::vector<int> buffer;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < image.height(); ++y)
+            boxBlurLine(image.scanLine(y), image.width(), 1, radius, buffer);
+        for (int x = 0; x < image.width(); ++x)
+            boxBlurLine(image.bits() + x, image.height(), image.bytesPerLine(), radius, buffer);
+    }
+}
+
+KitShadow::KitShadow(QQuickItem *parent) : QQuickPaintedItem(parent) {}
+
+#define KIT_SETTER(Class, Name, member, Type)                                                                  \
+    void Class::Name(Type v)                                                                                   \
+    {                                                                                                          \
+        if (member == v)                                                                                       \
+            return;                                                                                            \
+        member = v;                                                                                            \
+        changedInput();                                                                                        \
+    }
+
+KIT_SETTER(KitShadow, setColor, m_color, const QColor &)
+KIT_SETTER(KitShadow, setRadius, m_radius, double)
+KIT_SETTER(KitShadow, setBlur, m_blur, double)
+KIT_SETTER(KitShadow, setDx, m_dx, double)
+KIT_SETTER(KitShadow, setDy, m_dy, double)
+
+void KitShadow::changedInput()
+{
+    emit changed();
+    update();
+}
+
+double KitShadow::padding() const
+{
+    return std::ceil(m_blur * 1.2 + std::max(std::abs(m_dx), std::abs(m_dy))) + 2;
+}
+
+void KitShadow::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+void KitShadow::paint(QPainter *painter)
+{
+    const double pad = padding();
+    const QSize pixels(std::max(1, static_cast<int>(std::ceil(width()))), std::max(1, static_cast<int>(std::ceil(height()))));
+    QImage mask(pixels, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        const QRectF shape = QRectF(0, 0, width(), height()).adjusted(pad, pad, -pad, -pad).translated(m_dx, m_dy);
+        p.drawRoundedRect(shape, m_radius, m_radius);
+    }
+    // A box shadow's blur radius b is drawn with a Gaussian of sigma 0.577 b + 0.5.
+    blurImage(mask, m_blur > 0 ? m_blur * 0.57735 + 0.5 : 0);
+    QImage tinted(pixels, QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(m_color);
+    {
+        QPainter p(&tinted);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.drawImage(0, 0, mask);
+    }
+    painter->drawImage(0, 0, tinted);
+}
+
+KitIcon::KitIcon(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void KitIcon::setName(const QString &n)
+{
+    if (m_name == n)
+        return;
+    m_name = n;
+    emit changed();
+    update();
+}
+
+void KitIcon::setColor(const QColor &c)
+{
+    if (m_color == c)
+        return;
+    m_color = c;
+    emit changed();
+    update();
+}
+
+void KitIcon::paint(QPainter *painter)
+{
+    // Drawn on a 24 x 24 grid, scaled to the item.
+    const double k = std::min(width(), height()) / 24.0;
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->translate((width() - 24 * k) / 2, (height() - 24 * k) / 2);
+    painter->scale(k, k);
+    QPen pen(m_color, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    const QString &n = m_name;
+    QPainterPath path;
+    if (n == QLatin1String("add")) {
+        path.moveTo(12, 5); path.lineTo(12, 19); path.moveTo(5, 12); path.lineTo(19, 12);
+    } else if (n == QLatin1String("remove")) {
+        path.moveTo(5, 12); path.lineTo(19, 12);
+    } else if (n.startsWith(QLatin1String("check"))) {
+        path.moveTo(5, 12.5); path.lineTo(10, 17.5); path.lineTo(19.5, 7);
+    } else if (n.startsWith(QLatin1String("arrow_forward"))) {
+        path.moveTo(5, 12); path.lineTo(19, 12); path.moveTo(13, 6); path.lineTo(19, 12); path.lineTo(13, 18);
+    } else if (n.startsWith(QLatin1String("person_off"))) {
+        path.addEllipse(QPointF(12, 8), 3.5, 3.5);
+        path.moveTo(5, 19.5); path.cubicTo(5, 15, 19, 15, 19, 19.5);
+        path.moveTo(4, 4); path.lineTo(20, 20);
+    } else if (n.startsWith(QLatin1String("person"))) {
+        path.addEllipse(QPointF(12, 8), 3.5, 3.5);
+        path.moveTo(5, 19.5); path.cubicTo(5, 15, 19, 15, 19, 19.5);
+    } else if (n.startsWith(QLatin1String("shield"))) {
+        path.moveTo(12, 3); path.lineTo(19, 6); path.lineTo(19, 11.5);
+        path.cubicTo(19, 16, 16, 19.5, 12, 21); path.cubicTo(8, 19.5, 5, 16, 5, 11.5);
+        path.lineTo(5, 6); path.closeSubpath();
+    } else if (n.startsWith(QLatin1String("block"))) {
+        path.addEllipse(QPointF(12, 12), 8, 8); path.moveTo(6.5, 6.5); path.lineTo(17.5, 17.5);
+    } else if (n.startsWith(QLatin1String("apps"))) {
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 2; ++c)
+                path.addRoundedRect(QRectF(4.5 + c * 8.5, 4.5 + r * 8.5, 6, 6), 1.5, 1.5);
+    } else if (n.startsWith(QLatin1String("schedule")) || n.startsWith(QLatin1String("timer"))) {
+        path.addEllipse(QPointF(12, 12), 8, 8); path.moveTo(12, 7.5); path.lineTo(12, 12); path.lineTo(15, 14);
+    } else if (n.startsWith(QLatin1String("notifications"))) {
+        path.moveTo(6, 17); path.lineTo(6, 11); path.cubicTo(6, 7, 9, 5, 12, 5); path.cubicTo(15, 5, 18, 7, 18, 11);
+        path.lineTo(18, 17); path.closeSubpath(); path.moveTo(10, 20); path.lineTo(14, 20);
+    } else if (n.startsWith(QLatin1String("wifi")) || n.startsWith(QLatin1String("signal"))) {
+        path.arcMoveTo(QRectF(3, 6, 18, 18), 45); path.arcTo(QRectF(3, 6, 18, 18), 45, 90);
+        path.arcMoveTo(QRectF(7, 10, 10, 10), 45); path.arcTo(QRectF(7, 10, 10, 10), 45, 90);
+        path.addEllipse(QPointF(12, 17.5), 1, 1);
+    } else if (n.startsWith(QLatin1String("devices")) || n.startsWith(QLatin1String("laptop"))) {
+        path.addRoundedRect(QRectF(5, 6, 14, 9.5), 1.5, 1.5); path.moveTo(3, 18.5); path.lineTo(21, 18.5);
+    } else if (n.startsWith(QLatin1String("lock"))) {
+        path.addRoundedRect(QRectF(6, 10.5, 12, 9), 2, 2);
+        path.moveTo(8.5, 10.5); path.lineTo(8.5, 8); path.cubicTo(8.5, 3.5, 15.5, 3.5, 15.5, 8); path.lineTo(15.5, 10.5);
+    } else if (n.startsWith(QLatin1String("inbox"))) {
+        path.moveTo(4, 13); path.lineTo(8.5, 13); path.lineTo(10, 15.5); path.lineTo(14, 15.5); path.lineTo(15.5, 13);
+        path.lineTo(20, 13); path.addRoundedRect(QRectF(4, 5, 16, 14), 2, 2);
+    } else {
+        // Anything unnamed: a star.
+        for (int i = 0; i < 10; ++i) {
+            const double r = i % 2 ? 3.6 : 8.5;
+            const double a = -M_PI / 2 + i * M_PI / 5;
+            const QPointF pt(12 + r * std::cos(a), 12.5 + r * std::sin(a));
+            i ? path.lineTo(pt) : path.moveTo(pt);
+        }
+        path.closeSubpath();
+    }
+    painter->drawPath(path);
+}
+
+KitArc::KitArc(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void KitArc::setColor(const QColor &c)
+{
+    if (m_color == c)
+        return;
+    m_color = c;
+    emit changed();
+    update();
+}
+
+void KitArc::setStrokeWidth(double w)
+{
+    if (m_stroke == w)
+        return;
+    m_stroke = w;
+    emit changed();
+    update();
+}
+
+void KitArc::paint(QPainter *painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPen pen(m_color, m_stroke, Qt::SolidLine, Qt::RoundCap);
+    painter->setPen(pen);
+    const QRectF r = QRectF(0, 0, width(), height()).adjusted(m_stroke / 2, m_stroke / 2, -m_stroke / 2, -m_stroke / 2);
+    painter->drawArc(r, 90 * 16, -270 * 16);
+}
+
+} // namespace halcyne::kit

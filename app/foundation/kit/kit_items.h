@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace halcyne::kit {
+
+// A soft shadow of a rounded rectangle. The item reaches `padding` beyond the shape on
+// every side (place it with anchors.margins: -padding); the shape is offset by
+// (dx, dy) and blurred like a box shadow of blur radius `blur`. Repaints only when an
+// input or the size changes.
+class KitShadow : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY changed)
+    Q_PROPERTY(double blur READ blur WRITE setBlur NOTIFY changed)
+    Q_PROPERTY(double dx READ dx WRITE setDx NOTIFY changed)
+    Q_PROPERTY(double dy READ dy WRITE setDy NOTIFY changed)
+    Q_PROPERTY(double padding READ padding NOTIFY changed)
+public:
+    explicit KitShadow(QQuickItem *parent = nullptr);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &c);
+    double radius() const { return m_radius; }
+    void setRadius(double r);
+    double blur() const { return m_blur; }
+    void setBlur(double b);
+    double dx() const { return m_dx; }
+    void setDx(double v);
+    double dy() const { return m_dy; }
+    void setDy(double v);
+    double padding() const;
+    void paint(QPainter *painter) override;
+Q_SIGNALS:
+    void changed();
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+private:
+    void changedInput();
+    QColor m_color = QColor(0, 0, 0, 60);
+    double m_radius = 0, m_blur = 10, m_dx = 0, m_dy = 0;
+};
+
+// A small set of line icons drawn in code (add, remove, check, arrow_forward, ...).
+class KitIcon : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+public:
+    explicit KitIcon(QQuickItem *parent = nullptr);
+    QString name() const { return m_name; }
+    void setName(const QString &n);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &c);
+    void paint(QPainter *painter) override;
+Q_SIGNALS:
+    void changed();
+private:
+    QString m_name;
+    QColor m_color = Qt::black;
+};
+
+// A 270 degree arc; the spinner turns it with an animator, so it never repaints.
+class KitArc : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(double strokeWidth READ strokeWidth WRITE setStrokeWidth NOTIFY changed)
+public:
+    explicit KitArc(QQuickItem *parent = nullptr);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &c);
+    double strokeWidth() const { return m_stroke; }
+    void setStrokeWidth(double w);
+    void paint(QPainter *painter) override;
+Q_SIGNALS:
+    void changed();
+private:
+    QColor m_color = Qt::white;
+    double m_stroke = 2;
+};
+
+// Blurs the alpha of an ARGB32 premultiplied image in place (three box passes ~ Gaussian).
+void blurImage(QImage &image, double sigma);
+
+} // namespace halcyne::kit

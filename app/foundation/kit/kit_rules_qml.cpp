@@ -1,0 +1,177 @@
+#include "foundation/kit/kit_rules_qml.h"
+
+#include "foundation/format/duration_format.h"
+#include "foundation/kit/brand_paint.h"
+#include "foundation/kit/kit_rules.h"
+
+#include <QFontMetricsF>
+#include <QRegularExpression>
+
+namespace halcyne::kit {
+
+namespace {
+QList<int> intList(const QVariantList &list)
+{
+    QList<int> out;
+    for (const QVariant &v : list)
+        out << v.toInt();
+    return out;
+}
+} // namespace
+
+QVariantList KitRules::avatarPaletteList() const
+{
+    QVariantList out;
+    for (const QColor &c : avatarPalette())
+        out << c;
+    return out;
+}
+
+QVariantList KitRules::chooserOptions(const QVariantList &presets, bool allowRestOfToday) const
+{
+    QVariantList out;
+    for (int minutes : intList(presets))
+        out << QVariantMap{{QStringLiteral("label"), formatDurationChoice(minutes)},
+                           {QStringLiteral("value"), minutes},
+                           {QStringLiteral("custom"), false}};
+    if (allowRestOfToday)
+        out << QVariantMap{{QStringLiteral("label"), formatDurationChoice(0)},
+                           {QStringLiteral("value"), 0},
+                           {QStringLiteral("custom"), false}};
+    out << QVariantMap{{QStringLiteral("label"), QStringLiteral("Custom")},
+                       {QStringLiteral("value"), -1},
+                       {QStringLiteral("custom"), true}};
+    return out;
+}
+
+int KitRules::chooserColumns(double width, int optionCount) const
+{
+    return kit::chooserColumns(width, optionCount);
+}
+
+double KitRules::chooserChipWidth(double width, int columns) const
+{
+    return kit::chooserChipWidth(width, columns);
+}
+
+bool KitRules::chooserStartsCustom(int value, const QVariantList &presets, bool allowRestOfToday) const
+{
+    return kit::chooserStartsCustom(value, intList(presets), allowRestOfToday);
+}
+
+int KitRules::chooserCustomPick(int value, int min, int max) const
+{
+    return kit::chooserCustomPick(value, min, max);
+}
+
+int KitRules::stepperShownValue(int value) const
+{
+    return kit::stepperShownValue(value);
+}
+
+QString KitRules::stepperLabel(int value) const
+{
+    return formatDurationChoice(kit::stepperShownValue(value));
+}
+
+QString KitRules::stepperLimitLabel(int max) const
+{
+    return QStringLiteral("up to ") + formatDurationChoice(max);
+}
+
+int KitRules::stepperStep(int value, bool more, int max) const
+{
+    return kit::stepperStep(value, more, max);
+}
+
+bool KitRules::stepperCanLess(int value, int min) const
+{
+    return kit::stepperCanLess(value, min);
+}
+
+bool KitRules::stepperCanMore(int value, int max) const
+{
+    return kit::stepperCanMore(value, max);
+}
+
+QColor KitRules::avatarColor(const QString &name) const
+{
+    return kit::avatarColor(name);
+}
+
+QString KitRules::avatarLetter(const QString &name) const
+{
+    return kit::avatarLetter(name);
+}
+
+double KitRules::clampProgress(double value) const
+{
+    return kit::clampProgress(value);
+}
+
+int KitRules::appearDelay(int index, int stepMs) const
+{
+    return appearDelayMs(index, stepMs);
+}
+
+double KitRules::fitWordsFactor(const QString &text, const QFont &font, double maxWidth) const
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString &word : text.split(spaces, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return kit::fitWordsFactor(widest, maxWidth);
+}
+
+int KitRules::skeletonCardCount(double width) const
+{
+    return kit::skeletonCardCount(width);
+}
+
+int KitRules::gridColumns(int columns) const
+{
+    return kit::gridColumns(columns);
+}
+
+int KitRules::gridRowCount(int childCount, int columns) const
+{
+    return kit::gridRowCount(childCount, columns);
+}
+
+int KitRules::statDiscSize(double width) const
+{
+    return kit::statDiscSize(width);
+}
+
+bool KitRules::statShowsDot(bool showDot, int value, double width) const
+{
+    return kit::statShowsDot(showDot, value, width);
+}
+
+bool KitRules::statShowsArrow(bool hasAction, double width) const
+{
+    return kit::statShowsArrow(hasAction, width);
+}
+
+int KitRules::statStartDelay(int index) const
+{
+    return statStartDelayMs(index);
+}
+
+int KitRules::statCountDuration(int index) const
+{
+    return statCountDurationMs(index);
+}
+
+int KitRules::floatingGlyphSize(double windowWidth) const
+{
+    return kit::floatingGlyphSize(windowWidth);
+}
+
+QColor KitRules::alpha(const QColor &color, double a) const
+{
+    return withAlpha(color, a);
+}
+
+} // namespace halcyne::kit

@@ -1,0 +1,131 @@
+#include "standin_server.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QMetaEnum>
+#include <QTcpSocket>
+
+namespace halcyne::standin {
+
+QByteArray Request::header(const QByteArray &name) const
+{
+    const QByteArray wanted = name.toLower();
+    for (const auto &[key, value] : headers)
+        if (key == wanted)
+            return value;
+    return {};
+}
+
+bool Request::hasHeader(const QByteArray &name) const
+{
+    const QByteArray wanted = name.toLower();
+    for (const auto &header : headers)
+        if (header.first == wanted)
+            return true;
+    return false;
+}
+
+std::optional<Json> Request::json() const
+{
+    if (body.isEmpty())
+        return std::nullopt;
+    Json parsed = Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    if (parsed.is_discarded())
+        return std::nullopt;
+    return parsed;
+}
+
+QStringList Request::segments() const
+{
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+Response Response::json(const Json &body, int status)
+{
+    Response response;
+    response.status = status;
+    response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+    response.body = QByteArray::fromStdString(body.dump());
+    return response;
+}
+
+Response Response::error(int status, const QString &code, const QString &message)
+{
+    return json(Json{{"error", {{"code", toJson(code)}, {"message", toJson(message)}}}}, status);
+}
+
+Response Response::noContent()
+{
+    Response response;
+    response.status = 204;
+    return response;
+}
+
+StandinServer::StandinServer(QObject *parent) : QAbstractHttpServer(parent) {}
+
+StandinServer::~StandinServer() = default;
+
+void StandinServer::addModule(std::unique_ptr<Module> module)
+{
+    m_modules.push_back(std::move(module));
+}
+
+void StandinServer::prependModule(std::unique_ptr<Module> module)
+{
+    m_modules.insert(m_modules.begin(), std::move(module));
+}
+
+quint16 StandinServer::listenLoopback(quint16 port)
+{
+    m_port = listen(QHostAddress::LocalHost, port);
+    return m_port;
+}
+
+QString StandinServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+Response StandinServer::dispatch(const Request &request)
+{
+    for (const auto &module : m_modules) {
+        try {
+            if (auto response = module->handle(request))
+                return *response;
+        } catch (const std::exception &e) {
+            qWarning("stand-in: module failed on %s %s: %s", request.method.constData(),
+                     qPrintable(request.path), e.what());
+            return Response::error(500, QStringLiteral("server_error"),
+                                   QStringLiteral("Something went wrong on our side."));
+        }
+    }
+    return Response::error(404, QStringLiteral("not_found"), QStringLiteral("Not found."));
+}
+
+bool StandinServer::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *socket)
+{
+    Request request;
+    const auto methodEnum = QMetaEnum::fromType<QHttpServerRequest::Method>();
+    request.method = QByteArray(methodEnum.valueToKey(int(httpRequest.method()))).toUpper();
+    const QUrl url = httpRequest.url();
+    request.path = url.path(QUrl::FullyDecoded);
+    request.rawPath = url.path(QUrl::FullyEncoded).toUtf8();
+    request.query = httpRequest.query();
+    for (const auto &[key, value] : httpRequest.headers())
+        request.headers.append(qMakePair(key.toLower(), value));
+    request.body = httpRequest.body();
+    m_log.push_back(request);
+
+    const Response response = dispatch(request);
+    auto responder = makeResponder(httpRequest, socket);
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
+    for (const auto &[key, value] : response.headers)
+        responder.writeHeader(key, value);
+    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
+    responder.writeBody(response.body);
+    return true;
+}
+
+void StandinServer::missingHandler(const QHttpServerRequest &, QTcpSocket *) {}
+
+} // namespace halcyne::standin

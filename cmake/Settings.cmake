@@ -13,3 +13,19 @@ set(HALCYNE_SUPPORT_EMAIL "support@olvane.example" CACHE STRING "The support e-m
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/halcyne/build_settings.h @ONLY)
+
+# Ed25519 public keys built into the app (32 bytes, standard base64, 44 characters).
+# Only the build sets them; nothing at run time can replace them. The defaults are the
+# stand-in service's TEST keys (standin/keys/); a release build sets the real ones.
+set(HALCYNE_POLICY_PUBLIC_KEY "x2HkIEORP7iixfwNN0Zn/JEz5rEJV4AgZfQMVlRZ/m8=" CACHE STRING
+    "Public key that signs policy bundles (standard base64)")
+set(HALCYNE_FILTER_PUBLIC_KEY "+Nvs+A/H0iQXfXNCMpxbIw2FfV29tCxzWC30wGOqYK0=" CACHE STRING
+    "Public key that signs the filter database manifest (standard base64)")
+foreach(_key HALCYNE_POLICY_PUBLIC_KEY HALCYNE_FILTER_PUBLIC_KEY)
+  string(LENGTH "${${_key}}" _len)
+  if(NOT _len EQUAL 44 OR NOT ${_key} MATCHES "^[A-Za-z0-9+/]+=$")
+    message(FATAL_ERROR "${_key} must be a 32-byte key in standard base64 (44 characters): ${${_key}}")
+  endif()
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
+               ${CMAKE_BINARY_DIR}/generated/halcyne/build_settings.h @ONLY)

@@ -1,15 +1,17 @@
 import QtQuick
-import QtQuick.Controls
 import Halcyne
 
-// The root view: opens the first screen chosen at start.
-Item {
+// The root view: the app frame with its navigator, opening the first screen chosen at
+// start as the only page.
+AppFrame {
     id: root
 
     required property AppRootController controller
 
-    FirstScreenPlaceholder {
-        anchors.fill: parent
-        screenName: root.controller.firstScreen
+    Component {
+        id: firstScreen
+        FirstScreenPlaceholder {}
     }
+
+    Component.onCompleted: root.navigator.replaceAllPages(firstScreen, { screenName: root.controller.firstScreen })
 }

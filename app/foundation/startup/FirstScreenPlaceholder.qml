@@ -1,19 +1,16 @@
 import QtQuick
-import QtQuick.Controls
+import Halcyne
 
 // Stands in for a first screen that is not built yet: shows the screen's name.
-Rectangle {
+Item {
     id: placeholder
 
     property string screenName
 
-    color: "#f6f7fb"
-
-    Label {
+    ThemeText {
         objectName: "screenName"
         anchors.centerIn: parent
         text: placeholder.screenName
-        textFormat: Text.PlainText
-        font.pixelSize: 24
+        textStyle: Theme.headlineSmall
     }
 }

@@ -1,0 +1,170 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Halcyne
+
+// Draws an AppNavigator: its pages in a StackView (each page on its own backdrop, with
+// the app's page transition) and its dialogs, sheets, overlays and menus in a modal
+// layer above them. Escape and the back key ask the navigator (maybePop), which refuses
+// the progress overlay and dialogs that are not barrier-dismissible.
+FocusScope {
+    id: view
+
+    property alias navigator: nav
+    property alias root: nav.root
+    readonly property alias stack: stack
+    readonly property alias modalLayer: modalLayer
+    property var modalHosts: ({})
+
+    focus: true
+
+    AppNavigator { id: nav }
+
+    Keys.onEscapePressed: (event) => event.accepted = nav.maybePop()
+    Keys.onBackPressed: (event) => event.accepted = nav.maybePop()
+
+    Component {
+        id: pageHost
+        Item {
+            id: page
+            property int routeId
+            property var pageContent
+            property var pageProperties: ({})
+            FrameBackdrop { anchors.fill: parent }
+            RouteContent {
+                id: holder
+                anchors.fill: parent
+                content: page.pageContent
+                contentProperties: page.pageProperties
+                onItemChanged: {
+                    if (!item)
+                        return;
+                    item.anchors.fill = holder;
+                    nav.attachItem(page.routeId, item);
+                }
+            }
+        }
+    }
+
+    StackView {
+        id: stack
+        objectName: "pageStack"
+        anchors.fill: parent
+
+        // Entering: fade in and rise from 2.5 % of the height (ease-out); the covered page
+        // dims to 0.6. Leaving: the reverse, with the ease-in curve on the way out.
+        pushEnter: Transition {
+            ParallelAnimation {
+                NumberAnimation {
+                    property: "opacity"; from: 0; to: 1; duration: 300
+                    easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve
+                }
+                NumberAnimation {
+                    property: "y"; from: stack.height * 0.025; to: 0; duration: 300
+                    easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve
+                }
+            }
+        }
+        pushExit: Transition {
+            NumberAnimation {
+                property: "opacity"; from: 1; to: 0.6; duration: 300
+                easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve
+            }
+        }
+        popEnter: Transition {
+            NumberAnimation {
+                property: "opacity"; from: 0.6; to: 1; duration: 300
+                easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutReversedCurve
+            }
+        }
+        popExit: Transition {
+            ParallelAnimation {
+                NumberAnimation {
+                    property: "opacity"; from: 1; to: 0; duration: 300
+                    easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInReversedCurve
+                }
+                NumberAnimation {
+                    property: "y"; from: 0; to: stack.height * 0.025; duration: 300
+                    easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInReversedCurve
+                }
+            }
+        }
+        replaceEnter: pushEnter
+        replaceExit: pushExit
+    }
+
+    Item {
+        id: modalLayer
+        objectName: "modalLayer"
+        anchors.fill: parent
+    }
+
+    Component { id: dialogHost; DialogRouteHost {} }
+    Component { id: sheetHost; SheetRouteHost {} }
+    Component { id: overlayHost; ProgressOverlayRoute {} }
+    Component { id: menuHost; MenuRouteHost {} }
+
+    Connections {
+        target: nav
+
+        function onPageRequested(op, routeId, page, properties) {
+            const props = { routeId: routeId, pageContent: page, pageProperties: properties };
+            switch (op) {
+            case AppNavigator.Push:
+                stack.push(pageHost, props);
+                break;
+            case AppNavigator.Replace:
+                stack.replace(pageHost, props);
+                break;
+            case AppNavigator.ReplaceAll:
+                stack.replace(null, pageHost, props);
+                break;
+            case AppNavigator.Pop:
+                stack.pop();
+                break;
+            }
+        }
+
+        function onModalRequested(routeId, kind, content, properties, options) {
+            const common = { navigator: nav, routeId: routeId };
+            let host = null;
+            switch (kind) {
+            case AppNavigator.DialogRoute:
+                host = dialogHost.createObject(modalLayer, Object.assign(common, {
+                    content: content, contentProperties: properties,
+                    barrierDismissible: options.barrierDismissible }));
+                break;
+            case AppNavigator.SheetRoute:
+                host = sheetHost.createObject(modalLayer, Object.assign(common, {
+                    content: content, contentProperties: properties }));
+                break;
+            case AppNavigator.OverlayRoute:
+                host = overlayHost.createObject(modalLayer, Object.assign(common, {
+                    label: options.label || "" }));
+                nav.attachItem(routeId, host);
+                break;
+            case AppNavigator.MenuRoute:
+                host = menuHost.createObject(modalLayer, Object.assign(common, {
+                    content: content, contentProperties: properties,
+                    menuX: options.x || 0, menuY: options.y || 0 }));
+                break;
+            }
+            if (!host)
+                return;
+            host.closed.connect(() => host.destroy());
+            view.modalHosts[routeId] = host;
+            host.forceActiveFocus();
+        }
+
+        function onModalCloseRequested(routeId) {
+            const host = view.modalHosts[routeId];
+            delete view.modalHosts[routeId];
+            if (host)
+                host.close();
+            const ids = Object.keys(view.modalHosts);
+            if (ids.length > 0)
+                view.modalHosts[ids[ids.length - 1]].forceActiveFocus();
+            else
+                view.forceActiveFocus();
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import Halcyne
+
+// One bottom-sheet route: a dimming barrier (a tap dismisses the sheet) and a
+// surface-coloured sheet sliding up from the bottom, its content in a vertical scroll
+// view with padding 22 at the sides and bottom, lifted above an on-screen keyboard.
+FocusScope {
+    id: host
+
+    required property AppNavigator navigator
+    required property int routeId
+    property var content
+    property var contentProperties: ({})
+    property real progress: 0
+    readonly property alias contentItem: holder.item
+    signal closed
+
+    anchors.fill: parent
+    focus: true
+
+    function close() { exitAnimation.start(); }
+
+    Rectangle {
+        objectName: "sheetBarrier"
+        anchors.fill: parent
+        color: Theme.alpha(Theme.scrim, 0.54)
+        opacity: host.progress
+        Accessible.name: "Close"
+        MouseArea {
+            anchors.fill: parent
+            onClicked: host.navigator.barrierTapped(host.routeId)
+            onWheel: (wheel) => wheel.accepted = true
+        }
+    }
+
+    Rectangle {
+        id: sheet
+        objectName: "sheet"
+        readonly property real keyboard: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+        width: Math.min(parent.width, 640)
+        height: Math.min(flick.contentHeight, parent.height * 9 / 16 - keyboard)
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - keyboard - height * host.progress
+        color: Theme.surface
+        radius: 28
+        MouseArea { anchors.fill: parent } // taps on the sheet stay on it
+
+        Rectangle { // squares off the bottom corners
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: parent.radius
+            color: parent.color
+        }
+
+        Flickable {
+            id: flick
+            anchors.fill: parent
+            anchors.leftMargin: 22
+            anchors.rightMargin: 22
+            clip: true
+            contentWidth: width
+            contentHeight: holder.height + 22 + 22
+            boundsBehavior: Flickable.StopAtBounds
+            RouteContent {
+                id: holder
+                y: 22
+                width: flick.width
+                content: host.content
+                contentProperties: host.contentProperties
+                onItemChanged: {
+                    if (!item)
+                        return;
+                    item.width = Qt.binding(() => flick.width);
+                    host.navigator.attachItem(host.routeId, item);
+                }
+            }
+        }
+    }
+
+    NumberAnimation on progress {
+        id: enterAnimation
+        from: 0; to: 1; duration: 250
+        easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve
+    }
+    SequentialAnimation {
+        id: exitAnimation
+        ScriptAction { script: enterAnimation.stop() }
+        NumberAnimation {
+            target: host; property: "progress"; to: 0; duration: 200 * host.progress
+            easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutReversedCurve
+        }
+        ScriptAction { script: host.closed() }
+    }
+}

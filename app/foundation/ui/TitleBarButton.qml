@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Halcyne
+
+// One window button: a rounded box that fills on hover (red for close), its icon
+// centred; the tooltip shows after the pointer rests 600 ms.
+Item {
+    id: button
+
+    property string icon
+    property string tooltip
+    property real size: 32
+    property real iconSize: 16
+    property bool isClose: false
+    property bool showTooltip: true
+    readonly property bool hovered: mouse.containsMouse
+    signal activated
+
+    width: size + 4 + 4
+    height: size
+    Accessible.role: Accessible.Button
+    Accessible.name: tooltip
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: 2
+        anchors.rightMargin: 2
+        radius: 12
+        color: !button.hovered ? "transparent" : button.isClose ? Theme.error : Theme.cardSurface
+        Behavior on color { ColorAnimation { duration: 140 } }
+
+        UiIcon {
+            anchors.centerIn: parent
+            width: button.iconSize
+            height: button.iconSize
+            name: button.icon
+            color: button.hovered && button.isClose ? "#FFFFFF" : Theme.alpha(Theme.foreground, 0.75)
+            Behavior on color { ColorAnimation { duration: 140 } }
+        }
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.activated()
+    }
+
+    ToolTip {
+        visible: button.showTooltip && button.hovered && button.tooltip.length > 0
+        delay: 600
+        text: button.tooltip
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "agent/backend/local_service_error.h"
+#include "agent/backend/protection_backend.h"
+
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace halcyne {
+
+// Where the local protection service listens and where it keeps its token. The
+// defaults are the installed service's; tests give their own stand-in's values.
+struct LocalServiceSettings {
+    QString address = QStringLiteral("http://127.0.0.1:47341");
+    QString tokenFile = QStringLiteral("/Library/Application Support/OlvaneLabs/Halcyne/public/local-api.token");
+    std::chrono::milliseconds timeout{30'000};
+    // Linux: the kernel's tables of TCP sockets, read to find who owns the listener.
+    QString procNetTcp = QStringLiteral("/proc/net/tcp");
+    QString procNetTcp6 = QStringLiteral("/proc/net/tcp6");
+};
+
+// Owners (uids) of the sockets listening on the loopback port, read from the
+// kernel's socket tables (IPv4 127.0.0.1 or any address, IPv6 any or mapped
+// 127.0.0.1). Empty when nothing listens there.
+QList<uint> loopbackListenerOwners(quint16 port, const QString &procNetTcp, const QString &procNetTcp6);
+
+// The protection backend of a computer where the local protection service is
+// installed: each operation is an HTTP request to the service on loopback, carrying
+// the token the service keeps in its token file.
+//
+// The client sends the parent's PIN and session to the service, so before sending
+// anything it checks (on Linux) that whoever listens at the address is the owner of
+// the token file (root in a real install); otherwise the service counts as not
+// running and nothing is sent.
+class LocalServiceClient : public ProtectionBackend {
+public:
+    explicit LocalServiceClient(LocalServiceSettings settings = {});
+
+    QCoro::Task<BackendJson> getProtectionStatus() override;
+    QCoro::Task<BackendJson> getSetupSteps() override;
+    QCoro::Task<BackendJson> listDeviceRequests() override;
+    QCoro::Task<> askParent(QString kind, QString label, QString message, qint64 minutes, QString subject) override;
+    QCoro::Task<> openSetupStep(QString stepId) override;
+    using ProtectionBackend::performParentAction;
+    QCoro::Task<BackendJson> performParentAction(QString secret, QString action, qint64 minutes) override;
+    QCoro::Task<BackendJson> pairThisDevice(PairingRequest request) override;
+    QCoro::Task<std::optional<QMap<QString, QString>>> takePendingAsk() override;
+
+    // One request to the service; the reply object, or LocalServiceError.
+    QCoro::Task<BackendJson> sendLocalRequest(QByteArray method, QString path, std::optional<BackendJson> body);
+    // The token file's text without surrounding white space; "not_installed" on failure.
+    QCoro::Task<QString> readLocalToken();
+
+    // The four set-up steps derived from a status reply.
+    static BackendJson setupStepsFromStatus(const BackendJson &status);
+
+    const LocalServiceSettings &settings() const { return m_settings; }
+
+private:
+    QCoro::Task<BackendJson> exchange(QByteArray method, QString path, std::optional<BackendJson> body,
+                                      QString token);
+    bool listenerBelongsToTokenOwner() const;
+
+    LocalServiceSettings m_settings;
+    QNetworkAccessManager m_httpClient;
+};
+
+} // namespace halcyne

@@ -1,0 +1,300 @@
+#include "agent/backend/local_service_client.h"
+#include "agent/backend/settings_page_opener.h"
+#include "local_service/local_service_standin.h"
+
+#include "await_task.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace halcyne;
+using standin::LocalServiceStandin;
+
+namespace {
+
+using J = BackendJson;
+
+QString text(const J &value)
+{
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString::fromStdString(value.dump());
+}
+
+// Runs the task and gives the LocalServiceError it raised (fails the test otherwise).
+template <typename T>
+LocalServiceError errorOf(QCoro::Task<T> task)
+{
+    try {
+        test::await(std::move(task));
+    } catch (const LocalServiceError &e) {
+        return e;
+    }
+    qFatal("expected a LocalServiceError");
+}
+
+} // namespace
+
+class TestLocalServiceClient : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<LocalServiceStandin> service;
+
+    LocalServiceSettings settings() const
+    {
+        LocalServiceSettings s;
+        s.address = service->address();
+        s.tokenFile = service->tokenFile();
+        s.timeout = std::chrono::milliseconds(1500);
+        return s;
+    }
+
+private slots:
+    void init()
+    {
+        service = std::make_unique<LocalServiceStandin>();
+        QVERIFY(service->listenLoopback() != 0);
+    }
+    void cleanup()
+    {
+        service.reset();
+        SettingsPageOpener::resetRunner();
+    }
+
+    void statusAndStepsComeFromStatus()
+    {
+        LocalServiceClient client(settings());
+        const J status = test::await(client.getProtectionStatus());
+        QCOMPARE(text(status.at("device_id")), QStringLiteral("dev-local-1"));
+        QCOMPARE(text(status.at("child").at("name")), QStringLiteral("Mia"));
+
+        const J steps = test::await(client.getSetupSteps());
+        QCOMPARE(steps.size(), 4u);
+        QCOMPARE(QString::fromStdString(steps[0].dump()), QStringLiteral(R"({"id":"service","title":"Protection service running","body":"Installed with Olvane Halcyne; starts with the Mac.","done":true})"));
+        QCOMPARE(text(steps[1].at("id")), QStringLiteral("filter"));
+        QCOMPARE(steps[1].at("done").get<bool>(), true);
+        QCOMPARE(text(steps[2].at("id")), QStringLiteral("standard_account"));
+        QCOMPARE(steps[2].at("done").get<bool>(), false);
+        QCOMPARE(text(steps[2].at("body")), QStringLiteral("On an administrator account a child could remove Halcyne. Create a "
+                                                          "standard account for your child in System Settings > Users & Groups."));
+        // No "extension" flag counts as done.
+        QCOMPARE(text(steps[3].at("id")), QStringLiteral("extension"));
+        QCOMPARE(text(steps[3].at("title")), QStringLiteral("Browser protection"));
+        QCOMPARE(steps[3].at("done").get<bool>(), true);
+
+        // Every request carried the token without the token file's line feed.
+        QCOMPARE(service->requests().size(), 2u);
+        for (const auto &r : service->requests()) {
+            QCOMPARE(r.token, QByteArray(LocalServiceStandin::kToken));
+            QCOMPARE(r.method, QByteArray("GET"));
+            QCOMPARE(r.path, QStringLiteral("/status"));
+            QVERIFY(r.body.isEmpty());
+        }
+    }
+
+    void stepsFromStatusFlags_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QString>("done"); // done flags of the four steps, as 1/0
+        QTest::newRow("no protection") << QByteArray("{}") << QStringLiteral("1001");
+        QTest::newRow("protection not a map") << QByteArray(R"({"protection":[true]})") << QStringLiteral("1001");
+        QTest::newRow("all true") << QByteArray(R"({"protection":{"filter":true,"standard_account":true,"extension":true}})")
+                                  << QStringLiteral("1111");
+        QTest::newRow("extension false") << QByteArray(R"({"protection":{"extension":false}})") << QStringLiteral("1000");
+        QTest::newRow("flags not bools") << QByteArray(R"({"protection":{"filter":"yes","extension":0}})")
+                                         << QStringLiteral("1001");
+    }
+    void stepsFromStatusFlags()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QString, done);
+        const J steps = LocalServiceClient::setupStepsFromStatus(J::parse(status.toStdString()));
+        QString flags;
+        for (const auto &s : steps)
+            flags += s.at("done").get<bool>() ? QLatin1Char('1') : QLatin1Char('0');
+        QCOMPARE(flags, done);
+    }
+
+    void postsCarryTextBodiesInOrder()
+    {
+        LocalServiceClient client(settings());
+        test::await(client.askParent(QStringLiteral("time"), QStringLiteral("More time"), QStringLiteral("please"), 20,
+                                     QStringLiteral("")));
+        const J action = test::await(client.performParentAction(QStringLiteral("2468"), QStringLiteral("pause")));
+        QCOMPARE(QString::fromStdString(action.dump()), QStringLiteral(R"({"status":"ok","action":"pause"})"));
+        PairingRequest bySession;
+        bySession.sessionToken = QStringLiteral("sess-1");
+        bySession.childId = QStringLiteral("child-9");
+        QCOMPARE(text(test::await(client.pairThisDevice(bySession)).at("device_id")), QStringLiteral("dev-local-1"));
+        PairingRequest byCode;
+        byCode.pairingCode = QStringLiteral("ab-12 cd");
+        test::await(client.pairThisDevice(byCode));
+
+        const auto &log = service->requests();
+        QCOMPARE(log.size(), 4u);
+        for (const auto &r : log) {
+            QCOMPARE(r.method, QByteArray("POST"));
+            QCOMPARE(r.contentType, QByteArray("text/plain; charset=utf-8"));
+            QCOMPARE(r.token, QByteArray(LocalServiceStandin::kToken));
+        }
+        QCOMPARE(log[0].path, QStringLiteral("/request"));
+        QCOMPARE(log[0].body, QByteArray(R"({"kind":"time","subject":"","label":"More time","minutes":20,"message":"please"})"));
+        QCOMPARE(log[1].path, QStringLiteral("/unlock"));
+        QCOMPARE(log[1].body, QByteArray(R"({"secret":"2468","action":"pause","minutes":30})"));
+        QCOMPARE(log[2].path, QStringLiteral("/pair"));
+        QCOMPARE(log[2].body, QByteArray(R"({"session":"sess-1","child_id":"child-9"})"));
+        // The code goes exactly as typed; the service normalises it.
+        QCOMPARE(log[3].body, QByteArray(R"({"code":"ab-12 cd"})"));
+    }
+
+    void requestsListAndPendingAsk()
+    {
+        LocalServiceClient client(settings());
+        const J list = test::await(client.listDeviceRequests());
+        QCOMPARE(list.size(), 1u);
+        QCOMPARE(text(list[0].at("id")), QStringLiteral("r1"));
+        service->setReply("GET", QStringLiteral("/requests"), {200, R"({"requests":{"r1":1}})"});
+        QVERIFY(test::await(client.listDeviceRequests()) == J::array());
+        // The service keeps no ask waiting on the device: nothing is asked for.
+        const size_t before = service->requests().size();
+        QVERIFY(!test::await(client.takePendingAsk()).has_value());
+        QCOMPARE(service->requests().size(), before);
+    }
+
+    void errorReplies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        const QString generic = QStringLiteral("Something went wrong.");
+        const QString notRunning = QString::fromUtf8(kNotRunningMessage);
+        QTest::newRow("wrong pin") << 403 << QByteArray(R"({"error":"wrong_pin","message":"That PIN or code is not correct."})")
+                                   << QStringLiteral("wrong_pin") << QStringLiteral("That PIN or code is not correct.");
+        QTest::newRow("code only") << 409 << QByteArray(R"({"error":"locked"})") << QStringLiteral("locked") << generic;
+        QTest::newRow("null code") << 400 << QByteArray(R"({"error":null,"message":"Bad."})") << QStringLiteral("error")
+                                   << QStringLiteral("Bad.");
+        QTest::newRow("empty error body") << 500 << QByteArray() << QStringLiteral("error") << generic;
+        QTest::newRow("numeric code") << 400 << QByteArray(R"({"error":7,"message":"x"})") << QStringLiteral("7")
+                                      << QStringLiteral("x");
+        QTest::newRow("html error") << 502 << QByteArray("<html>bad gateway</html>") << QStringLiteral("not_running")
+                                    << notRunning;
+        QTest::newRow("list on success") << 200 << QByteArray("[]") << QStringLiteral("not_running") << notRunning;
+        QTest::newRow("not json on success") << 200 << QByteArray("ok") << QStringLiteral("not_running") << notRunning;
+    }
+    void errorReplies()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        service->setReply("POST", QStringLiteral("/unlock"), {status, body});
+        LocalServiceClient client(settings());
+        const auto e = errorOf(client.performParentAction(QStringLiteral("1"), QStringLiteral("verify")));
+        QCOMPARE(e.code(), code);
+        QCOMPARE(e.message(), message);
+    }
+
+    void emptySuccessIsAnEmptyObject()
+    {
+        service->setReply("POST", QStringLiteral("/unlock"), {200, QByteArray()});
+        LocalServiceClient client(settings());
+        QVERIFY(test::await(client.performParentAction(QStringLiteral("2468"), QStringLiteral("verify"))) == J::object());
+    }
+
+    void silentServiceIsNotRunning()
+    {
+        service->setReply("GET", QStringLiteral("/status"), {200, {}, true});
+        LocalServiceClient client(settings());
+        const auto e = errorOf(client.getProtectionStatus());
+        QCOMPARE(e.code(), QStringLiteral("not_running"));
+    }
+
+    void missingTokenIsNotInstalled()
+    {
+        QVERIFY(QFile::remove(service->tokenFile()));
+        LocalServiceClient client(settings());
+        const auto e = errorOf(client.getProtectionStatus());
+        QCOMPARE(e.code(), QStringLiteral("not_installed"));
+        QCOMPARE(e.message(), QString::fromUtf8(kNotInstalledMessage));
+        QVERIFY(service->requests().empty());
+    }
+
+    void nothingListeningIsNotRunning()
+    {
+        LocalServiceSettings s = settings();
+        for (QTcpServer *server : service->servers())
+            server->close();
+        LocalServiceClient client(s);
+        QCOMPARE(errorOf(client.getProtectionStatus()).code(), QStringLiteral("not_running"));
+    }
+
+    // The PIN must not reach whoever grabbed the port: a listener whose owner is not
+    // the token file's owner gets nothing.
+    void listenerOfAnotherOwnerIsRefused()
+    {
+        QTemporaryDir tables;
+        const QString tcp = tables.filePath(QStringLiteral("tcp"));
+        const QString tcp6 = tables.filePath(QStringLiteral("tcp6"));
+        const QByteArray header =
+            "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n";
+        const QString port = QString::number(QUrl(service->address()).port(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        auto writeTable = [&](const QString &path, const QByteArray &rows) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(header + rows);
+        };
+        const uint me = QFileInfo(service->tokenFile()).ownerId();
+        const uint other = me + 4242;
+        const QByteArray listenerOf = "   0: 0100007F:" + port.toLatin1() + " 00000000:0000 0A 00000000:00000000 00:00000000 00000000  ";
+        writeTable(tcp6, QByteArray());
+
+        LocalServiceSettings s = settings();
+        s.procNetTcp = tcp;
+        s.procNetTcp6 = tcp6;
+
+        writeTable(tcp, listenerOf + QByteArray::number(other) + "        0 12345 1 0000000000000000 100 0 0 10 0\n");
+        LocalServiceClient refused(s);
+        QCOMPARE(errorOf(refused.performParentAction(QStringLiteral("2468"), QStringLiteral("exit"))).code(),
+                 QStringLiteral("not_running"));
+        QVERIFY(service->requests().empty());
+
+        // The same table with the token file's owner lets the request through.
+        writeTable(tcp, listenerOf + QByteArray::number(me) + "        0 12345 1 0000000000000000 100 0 0 10 0\n");
+        LocalServiceClient allowed(s);
+        test::await(allowed.performParentAction(QStringLiteral("2468"), QStringLiteral("verify")));
+        QCOMPARE(service->requests().size(), 1u);
+
+        // A second listener of another owner on the same port (any address) also refuses.
+        writeTable(tcp6, "   0: 00000000000000000000000000000000:" + port.toLatin1() +
+                             " 00000000000000000000000000000000:0000 0A 00000000:00000000 00:00000000 00000000  " +
+                             QByteArray::number(other) + "        0 999 1\n");
+        QCOMPARE(errorOf(allowed.getProtectionStatus()).code(), QStringLiteral("not_running"));
+        QCOMPARE(service->requests().size(), 1u);
+    }
+
+    void openingAStepRunsTheSettingsProgramWithArguments()
+    {
+        QList<QPair<QString, QStringList>> runs;
+        SettingsPageOpener::setRunnerForTesting([&runs](QString program, QStringList arguments) -> QCoro::Task<bool> {
+            runs.append({program, arguments});
+            co_return true;
+        });
+        LocalServiceClient client(settings());
+        test::await(client.openSetupStep(QStringLiteral("filter")));
+        QVERIFY(runs.isEmpty());
+        test::await(client.openSetupStep(QStringLiteral("standard_account")));
+        QCOMPARE(runs.size(), 1);
+#if defined(Q_OS_MACOS)
+        QCOMPARE(runs[0].first, QStringLiteral("open"));
+        QCOMPARE(runs[0].second,
+                 QStringList{QStringLiteral("x-apple.systempreferences:com.apple.Users-Groups-Settings.extension")});
+#else
+        QCOMPARE(runs[0].first, QStringLiteral("gnome-control-center"));
+        QCOMPARE(runs[0].second, QStringList{QStringLiteral("user-accounts")});
+#endif
+        QVERIFY(service->requests().empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocalServiceClient)
+#include "test_local_service_client.moc"

@@ -1,0 +1,303 @@
+#include "foundation/startup/app_init.h"
+#include "foundation/state/app_notifiers.h"
+#include "foundation/ui/app_navigator.h"
+#include "foundation/ui/app_theme.h"
+#include "foundation/ui/presenters.h"
+#include "foundation/ui/window_controls.h"
+
+#include "await_task.h"
+#include "qml_warnings.h"
+
+#include <QCoroSignal>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace halcyne;
+
+namespace {
+// An operation that ends when told to, with a value or an error.
+class Gate : public QObject {
+    Q_OBJECT
+public:
+    void open() { Q_EMIT opened(); }
+Q_SIGNALS:
+    void opened();
+};
+
+QCoro::Task<int> waitFor(Gate *gate, bool fail)
+{
+    co_await qCoro(gate, &Gate::opened);
+    if (fail)
+        throw std::runtime_error("offline");
+    co_return 7;
+}
+} // namespace
+
+class TestPresenters : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QQuickView> view;
+    ManualUiClock *clock = nullptr;
+
+    AppNavigator *nav() { return AppNavigator::root(); }
+    void settle() { QCoreApplication::processEvents(); QCoreApplication::processEvents(); }
+
+private slots:
+    void initTestCase()
+    {
+        test::failOnWarnings();
+        initApp();
+        AppTheme::instance().setReduceMotion(true);
+    }
+
+    void init()
+    {
+        auto owned = std::make_unique<ManualUiClock>();
+        clock = owned.get();
+        UiClock::install(std::move(owned));
+        ToastQueue::instance().clear();
+        view = std::make_unique<QQuickView>();
+        addAppImportPaths(*view->engine());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(800, 600);
+        view->setSource(QUrl(QStringLiteral("qrc:/Halcyne/AppFrame.qml")));
+        QVERIFY2(view->status() == QQuickView::Ready, qPrintable(view->errors().value(0).toString()));
+        view->show();
+        QVERIFY(nav());
+        nav()->replaceAll(QStringLiteral("qrc:/Halcyne/FirstScreenPlaceholder.qml"),
+                          {{QStringLiteral("screenName"), QStringLiteral("Home")}});
+        settle();
+    }
+
+    void cleanup()
+    {
+        view.reset();
+        settle();
+    }
+
+    void toastsQueueOneAfterAnother()
+    {
+        auto &toasts = ToastQueue::instance();
+        showToast(QStringLiteral("First"));
+        showToast(QStringLiteral("<b>Second</b>"));
+        QCOMPARE(toasts.text(), QStringLiteral("First"));
+        clock->advance(3999);
+        QCOMPARE(toasts.text(), QStringLiteral("First"));
+        clock->advance(1);
+        QCOMPARE(toasts.text(), QStringLiteral("<b>Second</b>"));
+        auto *label = view->rootObject()->findChild<QObject *>(QStringLiteral("toastText"));
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), QStringLiteral("<b>Second</b>"));
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+        clock->advance(3999);
+        QVERIFY(toasts.showing());
+        clock->advance(1);
+        QVERIFY(!toasts.showing());
+    }
+
+    void overlayAppearsOnlyAfter180ms_data()
+    {
+        QTest::addColumn<int>("elapsed");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("179 ms") << 179 << false;
+        QTest::newRow("181 ms") << 181 << true;
+    }
+    void overlayAppearsOnlyAfter180ms()
+    {
+        QFETCH(int, elapsed);
+        QFETCH(bool, shown);
+        Gate gate;
+        bool done = false;
+        int value = 0;
+        auto run = [&]() -> QCoro::Task<> {
+            value = co_await runWithProgress(waitFor(&gate, false), QStringLiteral("Saving…"));
+            done = true;
+        };
+        auto task = run();
+        clock->advance(elapsed);
+        QCOMPARE(nav()->topKind() == RouteKind::Overlay, shown);
+        if (shown) {
+            auto *label = view->rootObject()->findChild<QObject *>(QStringLiteral("progressLabel"));
+            QVERIFY(label);
+            QCOMPARE(label->property("text").toString(), QStringLiteral("Saving…"));
+        }
+        gate.open();
+        QTRY_VERIFY(done);
+        QCOMPARE(value, 7);
+        QCOMPARE(nav()->routeCount(), 1);
+        QCOMPARE(nav()->topKind(), RouteKind::Page);
+    }
+
+    void failureRemovesTheOverlayBeforeTheError()
+    {
+        Gate gate;
+        int routesWhenCaught = -1;
+        QString error;
+        auto run = [&]() -> QCoro::Task<> {
+            try {
+                co_await runWithProgress(waitFor(&gate, true));
+            } catch (const std::runtime_error &e) {
+                routesWhenCaught = AppNavigator::root()->routeCount();
+                error = QString::fromUtf8(e.what());
+            }
+        };
+        auto task = run();
+        clock->advance(500);
+        QCOMPARE(nav()->topKind(), RouteKind::Overlay);
+        gate.open();
+        QTRY_COMPARE(error, QStringLiteral("offline"));
+        QCOMPARE(routesWhenCaught, 1);
+    }
+
+    void overlayIgnoresEscapeAndClosesOnlyItself()
+    {
+        Gate gate;
+        bool done = false;
+        auto run = [&]() -> QCoro::Task<> {
+            co_await runWithProgress(waitFor(&gate, false));
+            done = true;
+        };
+        auto task = run();
+        clock->advance(200);
+        const int overlay = nav()->topRouteId();
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        QVERIFY(!nav()->maybePop());
+        QCOMPARE(nav()->topRouteId(), overlay);
+        // A dialog opened above the overlay stays when the operation ends.
+        const int dialog = nav()->openModal(RouteKind::Dialog, QStringLiteral("qrc:/Halcyne/AppDialog.qml"));
+        gate.open();
+        QTRY_VERIFY(done);
+        QVERIFY(!nav()->hasRoute(overlay));
+        QVERIFY(nav()->hasRoute(dialog));
+        QCOMPARE(nav()->topRouteId(), dialog);
+    }
+
+    void dialogReturnsItsValueAndHonoursBarrierDismissible()
+    {
+        QVariant result = QStringLiteral("unset");
+        bool done = false;
+        auto run = [&](bool dismissible) -> QCoro::Task<> {
+            result = co_await showAppDialog(QStringLiteral("qrc:/Halcyne/AppDialog.qml"), {}, dismissible);
+            done = true;
+        };
+        // Not dismissible: barrier taps and Escape leave it; its own button closes it.
+        auto task = run(false);
+        settle();
+        const int id = nav()->topRouteId();
+        QCOMPARE(nav()->topKind(), RouteKind::Dialog);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(5, 300));
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        settle();
+        QVERIFY(nav()->hasRoute(id));
+        QVERIFY(!done);
+        QQuickItem *content = nav()->itemOf(id);
+        QVERIFY(content);
+        popWithTrue(content);
+        QTRY_VERIFY(done);
+        QCOMPARE(result, QVariant(true));
+
+        // Dismissible: a barrier tap closes it without a value.
+        done = false;
+        auto second = run(true);
+        settle();
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(5, 300));
+        QTRY_VERIFY(done);
+        QVERIFY(!result.isValid());
+    }
+
+    void sheetReturnsItsValue()
+    {
+        QVariant result;
+        bool done = false;
+        auto run = [&]() -> QCoro::Task<> {
+            QVariantMap properties;
+            properties.insert(QStringLiteral("height"), 120);
+            result = co_await showAppSheet(QStringLiteral("qrc:/Halcyne/FirstScreenPlaceholder.qml"),
+                                           std::move(properties));
+            done = true;
+        };
+        auto task = run();
+        settle();
+        QCOMPARE(nav()->topKind(), RouteKind::Sheet);
+        Presenters presenters;
+        presenters.popWith(nav()->itemOf(nav()->topRouteId()), QStringLiteral("Asia/Kolkata"));
+        QTRY_VERIFY(done);
+        QCOMPARE(result.toString(), QStringLiteral("Asia/Kolkata"));
+    }
+
+    void routeCountAndTitleBarRule()
+    {
+        auto &n = AppNotifiers::instance();
+        auto *titleBar = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("frameTitleBar"));
+        QVERIFY(titleBar);
+        QTRY_COMPARE(n.openPageRouteCount(), 1);
+        QVERIFY(titleBar->isVisible()); // no own title area: the frame's bar shows
+
+        // A screen with its own title area as the only page hides the bar.
+        QQmlComponent marker(view->engine());
+        marker.setData(QByteArray("import QtQuick\nimport Halcyne\n"
+                                  "OwnTitleBarMarker { Item { width: 10; height: 10 } }"),
+                       QUrl(QStringLiteral("qrc:/Halcyne/MarkerProbe.qml")));
+        nav()->replaceAll(QVariant::fromValue(&marker));
+        QTRY_COMPARE(n.ownTitleBarCount(), 1);
+        QTRY_VERIFY(!titleBar->isVisible());
+
+        auto pushed = nav()->push(QStringLiteral("qrc:/Halcyne/FirstScreenPlaceholder.qml"));
+        QCOMPARE(n.openPageRouteCount(), 1); // published after the event, not during it
+        QTRY_COMPARE(n.openPageRouteCount(), 2);
+        QVERIFY(titleBar->isVisible());
+        QVERIFY(nav()->pop(QStringLiteral("done")));
+        QTRY_COMPARE(n.openPageRouteCount(), 1);
+        QVERIFY(!titleBar->isVisible());
+
+        // A dialog over the shell does not bring the bar back.
+        nav()->openModal(RouteKind::Dialog, QStringLiteral("qrc:/Halcyne/AppDialog.qml"));
+        settle();
+        QCOMPARE(n.openPageRouteCount(), 1);
+        QVERIFY(!titleBar->isVisible());
+
+        // Replacing everything (sign-out) removes the marker: the bar returns.
+        nav()->replaceAll(QStringLiteral("qrc:/Halcyne/FirstScreenPlaceholder.qml"));
+        QTRY_COMPARE(n.ownTitleBarCount(), 0);
+        QCOMPARE(nav()->routeCount(), 1);
+        QTRY_VERIFY(titleBar->isVisible());
+        QVERIFY(!nav()->pop()); // the only page stays
+    }
+
+    void hideRule_data()
+    {
+        QTest::addColumn<int>("own");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("welcome") << 0 << 1 << false;
+        QTest::newRow("shell alone") << 1 << 1 << true;
+        QTest::newRow("shell and a page") << 1 << 2 << false;
+        QTest::newRow("two markers, one page") << 2 << 1 << true;
+        QTest::newRow("nothing open") << 1 << 0 << true;
+    }
+    void hideRule()
+    {
+        QFETCH(int, own);
+        QFETCH(int, pages);
+        QFETCH(bool, hidden);
+        QCOMPARE(shouldHideTitleBar(own, pages), hidden);
+    }
+
+    void maximiseButtonFollowsTheWindow()
+    {
+        auto *button = view->rootObject()->findChild<QObject *>(QStringLiteral("maximiseButton"));
+        QVERIFY(button);
+        QCOMPARE(button->property("tooltip").toString(), QStringLiteral("Maximise"));
+        view->setWindowStates(Qt::WindowMaximized);
+        QTRY_COMPARE(button->property("tooltip").toString(), QStringLiteral("Restore"));
+        QCOMPARE(button->property("icon").toString(), QStringLiteral("filter_none"));
+        QCOMPARE(button->property("iconSize").toReal(), 14.0);
+    }
+};
+
+QTEST_MAIN(TestPresenters)
+#include "test_presenters.moc"

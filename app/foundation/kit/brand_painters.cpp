@@ -3,7 +3,9 @@
 #include "foundation/kit/brand_paint.h"
 #include "foundation/kit/kit_rules.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace halcyne::kit {
 
@@ -44,8 +46,35 @@ void BrandBackdropPainter::paint(QPainter *painter)
     paintBrandBackdrop(*painter, size(), m_dark);
 }
 
+void LowPolyPainter::setRadius(double radius)
+{
+    if (m_radius == radius)
+        return;
+    m_radius = radius;
+    emit radiusChanged();
+    requestRepaint();
+}
+
 void LowPolyPainter::paint(QPainter *painter)
 {
+    if (m_radius > 0) {
+        // Painting through a rounded mask keeps the corners anti-aliased.
+        QImage panel(size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        panel.fill(Qt::transparent);
+        {
+            QPainter p(&panel);
+            paintLowPolyMark(p, size());
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            QPainterPath corners;
+            corners.setFillRule(Qt::OddEvenFill);
+            corners.addRect(QRectF(QPointF(-1, -1), size() + QSizeF(2, 2)));
+            corners.addRoundedRect(QRectF(QPointF(0, 0), size()), m_radius, m_radius);
+            p.fillPath(corners, Qt::black);
+        }
+        painter->drawImage(0, 0, panel);
+        return;
+    }
     paintLowPolyMark(*painter, size());
 }
 

@@ -38,12 +38,20 @@ private:
     bool m_dark = false;
 };
 
+// The faceted panel, clipped to rounded corners of `radius` (anti-aliased).
 class LowPolyPainter : public BrandPaintedItem {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
 public:
     using BrandPaintedItem::BrandPaintedItem;
+    double radius() const { return m_radius; }
+    void setRadius(double radius);
     void paint(QPainter *painter) override;
+Q_SIGNALS:
+    void radiusChanged();
+private:
+    double m_radius = 0;
 };
 
 class PulseRingsPainter : public BrandPaintedItem {

@@ -1,5 +1,8 @@
 #include "foundation/kit/kit_items.h"
 
+#include "foundation/kit/brand_paint.h"
+
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -225,6 +228,154 @@ void KitArc::paint(QPainter *painter)
     painter->setPen(pen);
     const QRectF r = QRectF(0, 0, width(), height()).adjusted(m_stroke / 2, m_stroke / 2, -m_stroke / 2, -m_stroke / 2);
     painter->drawArc(r, 90 * 16, -270 * 16);
+}
+
+BrandGradientBox::BrandGradientBox(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void BrandGradientBox::setRadius(double r)
+{
+    if (m_radius == r)
+        return;
+    m_radius = r;
+    emit changed();
+    update();
+}
+
+void BrandGradientBox::paint(QPainter *painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    const QRectF all(0, 0, width(), height());
+    painter->setBrush(brandGradient(all));
+    const double r = std::min(m_radius, std::min(width(), height()) / 2);
+    painter->drawRoundedRect(all, r, r);
+}
+
+DiagonalGradientBox::DiagonalGradientBox(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+KIT_SETTER(DiagonalGradientBox, setRadius, m_radius, double)
+KIT_SETTER(DiagonalGradientBox, setStartColor, m_start, const QColor &)
+KIT_SETTER(DiagonalGradientBox, setEndColor, m_end, const QColor &)
+KIT_SETTER(DiagonalGradientBox, setBorderColor, m_border, const QColor &)
+KIT_SETTER(DiagonalGradientBox, setBorderWidth, m_borderWidth, double)
+
+void DiagonalGradientBox::changedInput()
+{
+    emit changed();
+    update();
+}
+
+void DiagonalGradientBox::paint(QPainter *painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF all(0, 0, width(), height());
+    QLinearGradient g(all.topLeft(), all.bottomRight());
+    g.setColorAt(0, m_start);
+    g.setColorAt(1, m_end);
+    const double half = m_borderWidth / 2;
+    const QRectF shape = all.adjusted(half, half, -half, -half);
+    painter->setBrush(g);
+    if (m_borderWidth > 0)
+        painter->setPen(QPen(m_border, m_borderWidth));
+    else
+        painter->setPen(Qt::NoPen);
+    const double r = std::max(0.0, m_radius - half);
+    painter->drawRoundedRect(shape, r, r);
+}
+
+SheenPainter::SheenPainter(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void SheenPainter::setProgress(double v)
+{
+    if (m_progress == v)
+        return;
+    m_progress = v;
+    emit changed();
+    update();
+}
+
+void SheenPainter::setRadius(double v)
+{
+    if (m_radius == v)
+        return;
+    m_radius = v;
+    emit changed();
+    update();
+}
+
+void SheenPainter::paint(QPainter *painter)
+{
+    static const QEasingCurve curve = cubicCurve(0.645, 0.045, 0.355, 1.0);
+    const double a = 3.6 * curve.valueForProgress(std::clamp(m_progress, 0.0, 1.0));
+    // Points given with -1 and +1 at the tile's edges.
+    const auto at = [this](double x, double y) { return QPointF((x + 1) / 2 * width(), (y + 1) / 2 * height()); };
+    QLinearGradient band(at(a - 2.2, -1), at(a - 1.2, 1));
+    band.setColorAt(0, withAlpha(Qt::white, 0));
+    band.setColorAt(0.5, withAlpha(Qt::white, 0.32));
+    band.setColorAt(1, withAlpha(Qt::white, 0));
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(band);
+    painter->drawRoundedRect(QRectF(0, 0, width(), height()), m_radius, m_radius);
+}
+
+GradientText::GradientText(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void GradientText::setText(const QString &t)
+{
+    if (m_text == t)
+        return;
+    m_text = t;
+    relayout();
+}
+
+void GradientText::setFont(const QFont &f)
+{
+    if (m_font == f)
+        return;
+    m_font = f;
+    relayout();
+}
+
+void GradientText::setColors(const QVariantList &c)
+{
+    if (m_colors == c)
+        return;
+    m_colors = c;
+    emit changed();
+    update();
+}
+
+void GradientText::relayout()
+{
+    const QFontMetricsF metrics(m_font);
+    setImplicitSize(std::ceil(metrics.horizontalAdvance(m_text)) + 1, std::ceil(metrics.height()));
+    emit changed();
+    update();
+}
+
+void GradientText::paint(QPainter *painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, width(), 0);
+    for (qsizetype i = 0; i < m_colors.size(); ++i)
+        gradient.setColorAt(m_colors.size() > 1 ? double(i) / (m_colors.size() - 1) : 0, m_colors.at(i).value<QColor>());
+    const QFontMetricsF metrics(m_font);
+    QPainterPath path;
+    path.addText(0, metrics.ascent(), m_font, m_text);
+    painter->fillPath(path, gradient);
 }
 
 } // namespace halcyne::kit

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QVariantList>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -82,6 +84,99 @@ Q_SIGNALS:
 private:
     QColor m_color = Qt::white;
     double m_stroke = 2;
+};
+
+// A rounded rectangle (or circle, with radius = half the side) filled with the brand
+// gradient from its top-left to its bottom-right corner.
+class BrandGradientBox : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY changed)
+public:
+    explicit BrandGradientBox(QQuickItem *parent = nullptr);
+    double radius() const { return m_radius; }
+    void setRadius(double r);
+    void paint(QPainter *painter) override;
+Q_SIGNALS:
+    void changed();
+private:
+    double m_radius = 0;
+};
+
+// A rounded rectangle filled with a gradient from its top-left to its bottom-right
+// corner, with an optional border.
+class DiagonalGradientBox : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY changed)
+    Q_PROPERTY(QColor startColor READ startColor WRITE setStartColor NOTIFY changed)
+    Q_PROPERTY(QColor endColor READ endColor WRITE setEndColor NOTIFY changed)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY changed)
+    Q_PROPERTY(double borderWidth READ borderWidth WRITE setBorderWidth NOTIFY changed)
+public:
+    explicit DiagonalGradientBox(QQuickItem *parent = nullptr);
+    double radius() const { return m_radius; }
+    void setRadius(double v);
+    QColor startColor() const { return m_start; }
+    void setStartColor(const QColor &c);
+    QColor endColor() const { return m_end; }
+    void setEndColor(const QColor &c);
+    QColor borderColor() const { return m_border; }
+    void setBorderColor(const QColor &c);
+    double borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(double v);
+    void paint(QPainter *painter) override;
+Q_SIGNALS:
+    void changed();
+private:
+    void changedInput();
+    double m_radius = 0, m_borderWidth = 0;
+    QColor m_start, m_end, m_border;
+};
+
+// The diagonal sheen that crosses the stat tile once per run; `progress` is the run's
+// clock (0 to 1, linear), eased here. Clipped to rounded corners of `radius`.
+class SheenPainter : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY changed)
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY changed)
+public:
+    explicit SheenPainter(QQuickItem *parent = nullptr);
+    double progress() const { return m_progress; }
+    void setProgress(double v);
+    double radius() const { return m_radius; }
+    void setRadius(double v);
+    void paint(QPainter *painter) override;
+Q_SIGNALS:
+    void changed();
+private:
+    double m_progress = 0, m_radius = 0;
+};
+
+// One line of text filled with a left-to-right gradient of evenly spaced colours.
+class GradientText : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY changed)
+    Q_PROPERTY(QVariantList colors READ colors WRITE setColors NOTIFY changed)
+public:
+    explicit GradientText(QQuickItem *parent = nullptr);
+    QString text() const { return m_text; }
+    void setText(const QString &t);
+    QFont font() const { return m_font; }
+    void setFont(const QFont &f);
+    QVariantList colors() const { return m_colors; }
+    void setColors(const QVariantList &c);
+    void paint(QPainter *painter) override;
+Q_SIGNALS:
+    void changed();
+private:
+    void relayout();
+    QString m_text;
+    QFont m_font;
+    QVariantList m_colors;
 };
 
 // Blurs the alpha of an ARGB32 premultiplied image in place (three box passes ~ Gaussian).

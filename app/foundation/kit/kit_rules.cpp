@@ -43,7 +43,9 @@ int stepperShownValue(int value)
 
 int stepperStep(int value, bool more, int max)
 {
-    const int base = value < 1 ? 30 : value;
+    // The stepper shows 45 for a value below one minute and hands that value to its owner,
+    // so a step starts from what is on screen.
+    const int base = stepperShownValue(value);
     int next = base;
     if (more)
         next += base < 60 ? 5 : 15;

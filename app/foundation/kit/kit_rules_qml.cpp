@@ -5,6 +5,10 @@
 #include "foundation/kit/kit_rules.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
 #include <QRegularExpression>
 
 namespace halcyne::kit {
@@ -167,6 +171,39 @@ int KitRules::statCountDuration(int index) const
 int KitRules::floatingGlyphSize(double windowWidth) const
 {
     return kit::floatingGlyphSize(windowWidth);
+}
+
+QFont KitRules::resized(const QFont &base, double px) const
+{
+    QFont f = base;
+    if (px == std::floor(px)) {
+        f.setPixelSize(static_cast<int>(px));
+    } else {
+        // Fractional sizes as points at the screen's logical resolution.
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+        f.setPointSizeF(px * 72.0 / dpi);
+    }
+    return f;
+}
+
+double KitRules::pixelSizeOf(const QFont &font) const
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return font.pointSizeF() > 0 ? font.pointSizeF() * dpi / 72.0 : 14.0;
+}
+
+QFont KitRules::font(double px, int weight, double letterSpacing, bool sora) const
+{
+    QFont f = QGuiApplication::font();
+    if (sora)
+        f.setFamilies({QStringLiteral("Sora")});
+    f.setWeight(QFont::Weight(weight));
+    f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return resized(f, px);
 }
 
 QColor KitRules::alpha(const QColor &color, double a) const

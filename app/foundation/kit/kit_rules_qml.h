@@ -64,6 +64,13 @@ public:
     Q_INVOKABLE int statStartDelay(int index) const;
     Q_INVOKABLE int statCountDuration(int index) const;
     Q_INVOKABLE int floatingGlyphSize(double windowWidth) const;
+    // A font of `px` logical pixels (fractional sizes allowed), weight and letter spacing,
+    // in "Sora" when sora is true.
+    Q_INVOKABLE QFont font(double px, int weight, double letterSpacing = 0, bool sora = false) const;
+    // `base` at another size in logical pixels.
+    Q_INVOKABLE QFont resized(const QFont &base, double px) const;
+    // A font's size in logical pixels, whether it was given in pixels or points.
+    Q_INVOKABLE double pixelSizeOf(const QFont &font) const;
     // A colour with its opacity replaced by alpha.
     Q_INVOKABLE QColor alpha(const QColor &color, double alpha) const;
 };

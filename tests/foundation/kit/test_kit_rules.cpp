@@ -48,8 +48,8 @@ private slots:
         QTest::newRow("More below 60 adds 5") << 55 << true << 240 << 60;
         QTest::newRow("Less above 60 takes 15") << 75 << false << 240 << 60;
         QTest::newRow("Less at 10 stays 10") << 10 << false << 240 << 10;
-        QTest::newRow("More from nothing starts at 30") << 0 << true << 240 << 35;
-        QTest::newRow("Less from nothing starts at 30") << 0 << false << 240 << 25;
+        QTest::newRow("More from nothing starts at the 45 shown") << 0 << true << 240 << 50;
+        QTest::newRow("Less from nothing starts at the 45 shown") << -5 << false << 240 << 40;
         QTest::newRow("More beyond max is limited") << 470 << true << 480 << 480;
     }
     void stepper()

@@ -1,0 +1,11 @@
+import QtQuick
+import Halcyne
+
+// A section caption above fields and lists.
+Text {
+    font: KitRules.font(11.5, 700, 1.2)
+    font.capitalization: Font.AllUppercase
+    color: Theme.mutedText
+    bottomPadding: 10
+    textFormat: Text.PlainText
+}

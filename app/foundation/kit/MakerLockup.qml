@@ -1,0 +1,32 @@
+import QtQuick
+import Halcyne
+
+// The maker's logo, optionally under "A PRODUCT OF".
+Column {
+    id: lockup
+    property real logoHeight: 28
+    property bool onDark: false
+    property bool showCaption: false
+    readonly property bool darkVariant: onDark || Theme.dark
+    spacing: 6
+
+    Text {
+        visible: lockup.showCaption
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "A PRODUCT OF"
+        font: KitRules.font(10, 600, 1.6)
+        color: lockup.darkVariant ? Theme.alpha("white", 0.54) : "#686181"
+        textFormat: Text.PlainText
+    }
+    Image {
+        objectName: "makerLogo"
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: lockup.logoHeight
+        fillMode: Image.PreserveAspectFit
+        sourceSize.height: Math.ceil(lockup.logoHeight * 2)
+        source: lockup.darkVariant ? "qrc:/Halcyne/assets/brand/olvane-labs-dark.png"
+                                   : "qrc:/Halcyne/assets/brand/olvane-labs.png"
+        smooth: true
+        mipmap: true
+    }
+}

@@ -1,11 +1,167 @@
 #include "foundation/cloud/parent_api_client.h"
 
+#include "foundation/store/secure_store.h"
+#include "halcyne/build_settings.h"
+
+#include <QCoroSignal>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
 namespace halcyne {
+
+namespace {
+
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+ParentApiError offline()
+{
+    return ParentApiError(QString::fromLatin1(kOfflineCode), QString::fromUtf8(kOfflineMessage));
+}
+
+std::string utf8(const QString &text) { return text.toStdString(); }
+
+// scheme, host and port of a URL, with the scheme's default port filled in.
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const auto defaultPort = [](const QUrl &url) {
+        return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+    };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+           && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && defaultPort(a) == defaultPort(b);
+}
+
+// Reads an optional text member of an error object; another JSON type breaks the contract.
+std::optional<QString> optionalText(const CloudJson &object, const char *key)
+{
+    const auto it = object.find(key);
+    if (it == object.end())
+        return std::nullopt;
+    if (!it->is_string())
+        throw MalformedReplyError(std::string("error member \"") + key + "\" is not text");
+    return QString::fromStdString(it->get<std::string>());
+}
+
+} // namespace
+
+ParentApiError::ParentApiError(QString code, QString message)
+    : std::runtime_error(code.toStdString()), m_code(std::move(code)), m_message(std::move(message))
+{
+}
+
+QString errorMessageToShow(const std::exception &error)
+{
+    if (const auto *api = dynamic_cast<const ParentApiError *>(&error))
+        return api->message();
+    return QString::fromLatin1(kGenericErrorMessage);
+}
+
+QVariant cloudJsonToVariant(const CloudJson &value)
+{
+    switch (value.type()) {
+    case CloudJson::value_t::object: {
+        QVariantMap map;
+        for (const auto &[key, member] : value.items())
+            map.insert(QString::fromStdString(key), cloudJsonToVariant(member));
+        return map;
+    }
+    case CloudJson::value_t::array: {
+        QVariantList list;
+        list.reserve(qsizetype(value.size()));
+        for (const auto &item : value)
+            list.append(cloudJsonToVariant(item));
+        return list;
+    }
+    case CloudJson::value_t::string:
+        return QString::fromStdString(value.get<std::string>());
+    case CloudJson::value_t::boolean:
+        return value.get<bool>();
+    case CloudJson::value_t::number_integer:
+        return qint64(value.get<std::int64_t>());
+    case CloudJson::value_t::number_unsigned: {
+        const auto n = value.get<std::uint64_t>();
+        return n <= std::uint64_t(std::numeric_limits<qint64>::max()) ? QVariant(qint64(n))
+                                                                       : QVariant(double(n));
+    }
+    case CloudJson::value_t::number_float:
+        return value.get<double>();
+    default:
+        return QVariant::fromValue(nullptr);
+    }
+}
+
+QVariantList cloudJsonEntries(const CloudJson &value)
+{
+    QVariantList entries;
+    if (!value.is_object())
+        return entries;
+    for (const auto &[key, member] : value.items())
+        entries.append(QVariantMap{{QStringLiteral("key"), QString::fromStdString(key)},
+                                   {QStringLiteral("value"), cloudJsonToVariant(member)}});
+    return entries;
+}
+
+CloudJson cloudJsonFromVariant(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return nullptr;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return value.toLongLong();
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (d == double(qint64(d)) && std::abs(d) < 9.0e15)
+            return qint64(d); // QML numbers arrive as double; whole ones go out as integers
+        return d;
+    }
+    case QMetaType::QString:
+        return utf8(value.toString());
+    case QMetaType::QVariantMap: {
+        CloudJson object = CloudJson::object();
+        const QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it)
+            object[utf8(it.key())] = cloudJsonFromVariant(it.value());
+        return object;
+    }
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList: {
+        CloudJson array = CloudJson::array();
+        for (const QVariant &item : value.toList())
+            array.push_back(cloudJsonFromVariant(item));
+        return array;
+    }
+    default:
+        if (value.canConvert<QVariantMap>() && value.typeId() != QMetaType::QString)
+            return cloudJsonFromVariant(QVariant(value.toMap()));
+        if (value.canConvert<QVariantList>())
+            return cloudJsonFromVariant(QVariant(value.toList()));
+        return utf8(value.toString());
+    }
+}
 
 ParentApiClient &ParentApiClient::instance()
 {
     static ParentApiClient *client = new ParentApiClient; // lives as long as the app
     return *client;
+}
+
+ParentApiClient::ParentApiClient()
+    : m_http(new QNetworkAccessManager(this)), m_baseUrl(QString::fromLatin1(build::kCloudBaseUrl))
+{
 }
 
 void ParentApiClient::setSession(std::optional<QString> session)
@@ -14,6 +170,382 @@ void ParentApiClient::setSession(std::optional<QString> session)
         return;
     m_session = std::move(session);
     Q_EMIT sessionChanged();
+}
+
+QString ParentApiClient::pathSegment(const QString &id)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::sendCloudRequest(QString method, QString path,
+                                                         std::optional<CloudJson> body)
+{
+    const QUrl base(m_baseUrl);
+    const QUrl url(m_baseUrl + path, QUrl::StrictMode);
+    QNetworkRequest request(url);
+    request.setRawHeader("Content-Type", "application/json");
+    // The session is read now: a request built before a sign-out still carries the old one.
+    const std::optional<QString> sentSession = m_session;
+    if (sentSession)
+        request.setRawHeader(kSessionHeader, sentSession->toUtf8());
+    // Redirects only within the service's origin, so neither the session header nor a
+    // password in the body reaches another host.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    // A reply that stops sending (before or after its headers) ends after this pause.
+    request.setTransferTimeout(int(m_inactivityTimeout.count()));
+
+    const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
+    const QByteArray verb = method.toLatin1();
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(
+        verb == "GET" && !body ? m_http->get(request) : m_http->sendCustomRequest(request, verb, payload));
+
+    auto leftOrigin = std::make_shared<bool>(false);
+    QNetworkReply *raw = reply.get();
+    QObject::connect(raw, &QNetworkReply::redirected, raw, [raw, base, leftOrigin](const QUrl &target) {
+        if (sameOrigin(target, base)) {
+            Q_EMIT raw->redirectAllowed();
+        } else {
+            *leftOrigin = true;
+            raw->abort();
+        }
+    });
+
+    // 30 s for the status and headers: a timer racing the reply's first metadata.
+    {
+        QTimer gate;
+        gate.setSingleShot(true);
+        bool headersArrived = false;
+        const auto arrived = [&gate, &headersArrived] {
+            headersArrived = true;
+            gate.start(0);
+        };
+        QObject::connect(raw, &QNetworkReply::metaDataChanged, &gate, arrived);
+        QObject::connect(raw, &QNetworkReply::finished, &gate, arrived);
+        if (!raw->isFinished()) {
+            gate.start(int(m_headersTimeout.count()));
+            co_await qCoro(&gate, &QTimer::timeout);
+        } else {
+            headersArrived = true;
+        }
+        QObject::disconnect(raw, nullptr, &gate, nullptr);
+        if (!headersArrived) {
+            raw->abort();
+            throw offline();
+        }
+    }
+    if (!raw->isFinished())
+        co_await qCoro(raw, &QNetworkReply::finished);
+
+    const QVariant statusAttr = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError netError = raw->error();
+    // Errors 1..99 are transport failures (refused, closed, time-out, TLS, aborted):
+    // no complete answer arrived.
+    if (*leftOrigin || !statusAttr.isValid()
+        || (netError != QNetworkReply::NoError && int(netError) < 100))
+        throw offline();
+    const int status = statusAttr.toInt();
+
+    const QByteArray bytes = raw->readAll();
+    CloudJson reply_object = CloudJson::object();
+    if (!bytes.isEmpty()) {
+        // The parser rejects text that is not valid UTF-8.
+        CloudJson parsed = CloudJson::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+        if (parsed.is_discarded())
+            throw MalformedReplyError("reply is not JSON");
+        if (!parsed.is_object())
+            throw MalformedReplyError("reply is not a JSON object");
+        reply_object = std::move(parsed);
+    }
+    if (status < 400)
+        co_return reply_object;
+
+    CloudJson error = CloudJson::object();
+    if (const auto it = reply_object.find("error"); it != reply_object.end()) {
+        if (!it->is_object())
+            throw MalformedReplyError("\"error\" is not an object");
+        error = *it;
+    }
+    const std::optional<QString> code = optionalText(error, "code");
+    const std::optional<QString> message = optionalText(error, "message");
+    if (status == 401 && code == QLatin1String("invalid_session") && m_session == sentSession) {
+        // Only the session this request carried was refused; one adopted since stays.
+        co_await signOut(false);
+    }
+    throw ParentApiError(code.value_or(QStringLiteral("error")),
+                         message.value_or(QString::fromLatin1(kGenericErrorMessage)));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::getJson(QString path)
+{
+    co_return co_await sendCloudRequest(QStringLiteral("GET"), std::move(path), std::nullopt);
+}
+
+QCoro::Task<CloudJson> ParentApiClient::postJson(QString path, std::optional<CloudJson> body)
+{
+    CloudJson sent = body ? std::move(*body) : CloudJson::object();
+    co_return co_await sendCloudRequest(QStringLiteral("POST"), std::move(path), std::move(sent));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::putJson(QString path, CloudJson body)
+{
+    co_return co_await sendCloudRequest(QStringLiteral("PUT"), std::move(path), std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::deleteJson(QString path, CloudJson body)
+{
+    co_return co_await sendCloudRequest(QStringLiteral("DELETE"), std::move(path), std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::patchJson(QString path, CloudJson body)
+{
+    co_return co_await sendCloudRequest(QStringLiteral("PATCH"), std::move(path), std::move(body));
+}
+
+QCoro::Task<> ParentApiClient::adoptSession(CloudJson reply)
+{
+    const auto it = reply.find("token");
+    if (it == reply.end() || !it->is_string())
+        throw MalformedReplyError("sign-in reply without a text \"token\"");
+    const QString token = QString::fromStdString(it->get<std::string>());
+    setSession(token);
+    co_await writeSecureValue(QString::fromLatin1(kSessionKey), token);
+}
+
+QCoro::Task<> ParentApiClient::signOut(bool callServer)
+{
+    if (callServer && m_session) {
+        try {
+            co_await postJson(QStringLiteral("/api/account/signout"), CloudJson::object());
+        } catch (...) {
+            // The local sign-out happens whatever the service says.
+        }
+    }
+    setSession(std::nullopt);
+    co_await deleteSecureValue(QString::fromLatin1(kSessionKey));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::listOf(QString path, const char *key)
+{
+    CloudJson reply = co_await getJson(std::move(path));
+    const auto it = reply.find(key);
+    if (it == reply.end() || !it->is_array())
+        throw MalformedReplyError(std::string("reply has no list \"") + key + "\"");
+    co_return std::move(*it);
+}
+
+// --- Account ------------------------------------------------------------------------
+
+QCoro::Task<> ParentApiClient::signIn(QString email, QString password)
+{
+    CloudJson body{{"email", utf8(email)}, {"password", utf8(password)}};
+    CloudJson reply = co_await postJson(QStringLiteral("/api/account/login"), std::move(body));
+    co_await adoptSession(std::move(reply));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::registerAccount(QString email, QString password, QString name,
+                                                        QString country, QString timeZone)
+{
+    CloudJson body{{"email", utf8(email)},
+                   {"password", utf8(password)},
+                   {"name", utf8(name)},
+                   {"country", utf8(country)},
+                   {"time_zone", utf8(timeZone)}};
+    co_return co_await postJson(QStringLiteral("/api/account/register"), std::move(body));
+}
+
+QCoro::Task<> ParentApiClient::verifyEmail(QString email, QString code)
+{
+    CloudJson body{{"email", utf8(email)}, {"code", utf8(code)}};
+    CloudJson reply = co_await postJson(QStringLiteral("/api/account/verify"), std::move(body));
+    co_await adoptSession(std::move(reply));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::resendVerificationCode(QString email)
+{
+    CloudJson body{{"email", utf8(email)}};
+    co_return co_await postJson(QStringLiteral("/api/account/resend"), std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::requestPasswordReset(QString email)
+{
+    CloudJson body{{"email", utf8(email)}};
+    co_return co_await postJson(QStringLiteral("/api/account/forgot"), std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::resetPassword(QString email, QString code, QString password)
+{
+    CloudJson body{{"email", utf8(email)}, {"code", utf8(code)}, {"password", utf8(password)}};
+    co_return co_await postJson(QStringLiteral("/api/account/reset"), std::move(body));
+}
+
+QCoro::Task<> ParentApiClient::deleteAccount(QString password)
+{
+    CloudJson body{{"password", utf8(password)}};
+    co_await postJson(QStringLiteral("/api/account/delete"), std::move(body));
+    co_await signOut(false);
+}
+
+// --- Parent ---------------------------------------------------------------------------
+
+QCoro::Task<CloudJson> ParentApiClient::fetchProfile()
+{
+    co_return co_await getJson(QStringLiteral("/api/v1/parent/me"));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::saveNotificationChoice(QString kind, bool push, bool email)
+{
+    CloudJson choice{{"push", push}, {"email", email}};
+    CloudJson notify = CloudJson::object();
+    notify[utf8(kind)] = std::move(choice);
+    CloudJson body{{"notify", std::move(notify)}};
+    co_return co_await patchJson(QStringLiteral("/api/v1/parent/me"), std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::fetchDashboard()
+{
+    co_return co_await getJson(QStringLiteral("/api/v1/parent/dashboard"));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::listChildren()
+{
+    co_return co_await listOf(QStringLiteral("/api/v1/parent/children"), "children");
+}
+
+QCoro::Task<CloudJson> ParentApiClient::addChild(QString name, QString ageBand, QString level)
+{
+    CloudJson body{{"name", utf8(name)}, {"age_band", utf8(ageBand)}, {"level", utf8(level)}};
+    co_return co_await postJson(QStringLiteral("/api/v1/parent/children"), std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::fetchPolicy(QString childId)
+{
+    co_return co_await getJson(QStringLiteral("/api/v1/parent/children/") + pathSegment(childId)
+                               + QStringLiteral("/policy"));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::savePolicy(QString childId, CloudJson policy, qint64 version)
+{
+    CloudJson body{{"policy", std::move(policy)}, {"version", version}};
+    co_return co_await putJson(QStringLiteral("/api/v1/parent/children/") + pathSegment(childId)
+                                   + QStringLiteral("/policy"),
+                               std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::addExtraTime(QString childId, int minutes)
+{
+    CloudJson body{{"minutes", minutes}};
+    co_return co_await postJson(QStringLiteral("/api/v1/parent/children/") + pathSegment(childId)
+                                    + QStringLiteral("/extra-time"),
+                                std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::fetchChildReport(QString childId)
+{
+    co_return co_await getJson(QStringLiteral("/api/v1/parent/children/") + pathSegment(childId)
+                               + QStringLiteral("/report?days=7"));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::fetchAppCatalog()
+{
+    co_return co_await getJson(QStringLiteral("/api/v1/catalog"));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::listDevices()
+{
+    co_return co_await listOf(QStringLiteral("/api/v1/parent/devices"), "devices");
+}
+
+QCoro::Task<CloudJson> ParentApiClient::createPairingCode(std::optional<QString> childId)
+{
+    CloudJson body = CloudJson::object();
+    if (childId)
+        body["child_id"] = utf8(*childId);
+    co_return co_await postJson(QStringLiteral("/api/v1/parent/devices/pairing"), std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::fetchUnlockCode(QString deviceId)
+{
+    co_return co_await getJson(QStringLiteral("/api/v1/parent/devices/") + pathSegment(deviceId)
+                               + QStringLiteral("/unlock-code"));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::updateDevice(QString deviceId, std::optional<QString> name,
+                                                     std::optional<QString> childId)
+{
+    CloudJson body = CloudJson::object();
+    if (name)
+        body["name"] = utf8(*name);
+    if (childId)
+        body["child_id"] = childId->isEmpty() ? CloudJson(nullptr) : CloudJson(utf8(*childId));
+    co_return co_await patchJson(QStringLiteral("/api/v1/parent/devices/") + pathSegment(deviceId),
+                                 std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::removeDevice(QString deviceId, QString password)
+{
+    CloudJson body{{"password", utf8(password)}};
+    co_return co_await deleteJson(QStringLiteral("/api/v1/parent/devices/") + pathSegment(deviceId),
+                                  std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::listRequests()
+{
+    co_return co_await listOf(QStringLiteral("/api/v1/parent/requests"), "requests");
+}
+
+QCoro::Task<CloudJson> ParentApiClient::decideRequest(QString requestId, bool approve,
+                                                      std::optional<int> minutes)
+{
+    CloudJson body{{"approve", approve}};
+    if (minutes)
+        body["minutes"] = *minutes;
+    co_return co_await postJson(QStringLiteral("/api/v1/parent/requests/") + pathSegment(requestId)
+                                    + QStringLiteral("/decide"),
+                                std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::listAlerts()
+{
+    co_return co_await listOf(QStringLiteral("/api/v1/parent/alerts"), "alerts");
+}
+
+namespace {
+QCoro::Task<> markAlertsReadDetached(ParentApiClient *client)
+{
+    try {
+        co_await client->postJson(QStringLiteral("/api/v1/parent/alerts/read"), CloudJson::object());
+    } catch (...) {
+        // Marking read is best effort; the next load sends it again.
+    }
+}
+} // namespace
+
+void ParentApiClient::markAlertsRead()
+{
+    markAlertsReadDetached(this); // runs on; the task object may go
+}
+
+QCoro::Task<CloudJson> ParentApiClient::clearHistory(QStringList what, std::optional<QString> childId)
+{
+    CloudJson kinds = CloudJson::array();
+    for (const QString &kind : what)
+        kinds.push_back(utf8(kind));
+    CloudJson body{{"what", std::move(kinds)}};
+    if (childId)
+        body["child_id"] = utf8(*childId);
+    co_return co_await postJson(QStringLiteral("/api/v1/parent/history/clear"), std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::setParentPin(QString pin, QString password)
+{
+    CloudJson body{{"pin", utf8(pin)}, {"password", utf8(password)}};
+    co_return co_await postJson(QStringLiteral("/api/v1/parent/pin"), std::move(body));
+}
+
+QCoro::Task<CloudJson> ParentApiClient::exportFamilyData()
+{
+    co_return co_await getJson(QStringLiteral("/api/v1/parent/export"));
 }
 
 } // namespace halcyne

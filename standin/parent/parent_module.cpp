@@ -181,9 +181,12 @@ private:
             Json list = Json::array();
             auto requests = m_store.requests(familyId);
             std::stable_sort(requests.begin(), requests.end(), [](ChildRequest *a, ChildRequest *b) {
+                // Waiting ones first, then newest first.
                 const bool pa = a->record.value("status", std::string()) == "pending";
                 const bool pb = b->record.value("status", std::string()) == "pending";
-                return pa && !pb;
+                if (pa != pb)
+                    return pa;
+                return a->record.value("created_at", std::string()) > b->record.value("created_at", std::string());
             });
             for (ChildRequest *r : requests)
                 list.push_back(r->record);

@@ -1,7 +1,5 @@
 import QtQuick
 import Halcyne
 
-// The backdrop behind every page: the canvas colour of the theme.
-Rectangle {
-    color: Theme.canvas
-}
+// The backdrop behind every page: the brand's painted backdrop for the theme.
+BrandBackdrop {}

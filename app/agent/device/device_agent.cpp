@@ -101,7 +101,9 @@ bool isTransportError(QNetworkReply::NetworkError error)
     case QNetworkReply::TooManyRedirectsError:
         return false;
     default:
-        return (error > 0 && error < 200) || (error >= 300 && error < 400);
+        // 3xx codes other than ProtocolFailure describe HTTP statuses (400 is
+        // ProtocolInvalidOperationError), not a broken transfer.
+        return (error > 0 && error < 200) || error == QNetworkReply::ProtocolFailure;
     }
 }
 

@@ -1,17 +1,37 @@
 #include "foundation/state/app_notifiers.h"
 #include "foundation/startup/app_init.h"
+#include "foundation/store/memory_secure_store.h"
 #include "foundation/ui/app_theme.h"
+#include "foundation/ui/theme_mode_picker.h"
 
 #include "qml_warnings.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace halcyne;
 using Mode = AppNotifiers::ThemeMode;
+
+namespace {
+// Finds an item by objectName through the visual tree (delegates are not QObject children).
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
 
 class TestTheme : public QObject {
     Q_OBJECT
@@ -117,6 +137,63 @@ ThemeText {
         QCOMPARE(probe->property("curve").toList().size(), 6);
         QCOMPARE(theme.titleMedium().pixelSize, 16.5);
         QCOMPARE(theme.bodyLarge().lineHeight, 1.45);
+    }
+
+    void compactPickerCyclesAndStores()
+    {
+        auto owned = std::make_unique<MemorySecureStore>();
+        MemorySecureStore *store = owned.get();
+        installSecureStore(std::move(owned));
+        AppNotifiers::instance().setAppThemeMode(Mode::System);
+        QQuickView view;
+        addAppImportPaths(*view.engine());
+        view.setInitialProperties({{QStringLiteral("compact"), true}});
+        view.setSource(QUrl(QStringLiteral("qrc:/Halcyne/ThemeModePicker.qml")));
+        QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().value(0).toString()));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *button = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("compactThemeButton"));
+        QVERIFY(button);
+        const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        for (const char *expected : {"light", "dark", "system"}) {
+            QTest::mouseClick(&view, Qt::LeftButton, {}, centre);
+            QTRY_COMPARE(store->values.value(QStringLiteral("theme")), QString::fromLatin1(expected));
+        }
+        QCOMPARE(AppNotifiers::instance().appThemeMode(), Mode::System);
+        ThemeModeChoices choices;
+        QCOMPARE(choices.compactTooltip(), QStringLiteral("Theme: Auto"));
+    }
+
+    void fullPickerThumbJumpsWithReducedMotion()
+    {
+        installSecureStore(std::make_unique<MemorySecureStore>());
+        AppTheme::instance().setReduceMotion(true);
+        AppNotifiers::instance().setAppThemeMode(Mode::Light);
+        QQuickView view;
+        addAppImportPaths(*view.engine());
+        view.setSource(QUrl(QStringLiteral("qrc:/Halcyne/ThemeModePicker.qml")));
+        QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().value(0).toString()));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(308, 40); // cells of (308 - 8) / 3 = 100
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *thumb = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("themeThumb"));
+        QVERIFY(thumb);
+        QCOMPARE(thumb->x(), 4.0);
+        QCOMPARE(thumb->width(), 100.0);
+        QQuickItem *dark = findItem(view.rootObject(), QStringLiteral("themeCellDark"));
+        QVERIFY(dark);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, dark->mapToScene(QPointF(50, 16)).toPoint());
+        QTRY_COMPARE(AppNotifiers::instance().appThemeMode(), Mode::Dark);
+        QCOMPARE(thumb->x(), 204.0); // at once, no animation
+        AppTheme::instance().setReduceMotion(false);
+    }
+
+    void cycleOrder()
+    {
+        QCOMPARE(nextThemeMode(Mode::Light), Mode::Dark);
+        QCOMPARE(nextThemeMode(Mode::Dark), Mode::System);
+        QCOMPARE(nextThemeMode(Mode::System), Mode::Light);
     }
 };
 

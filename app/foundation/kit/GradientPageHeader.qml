@@ -42,8 +42,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, block.width - 40)
                     text: header.eyebrow
-                    font: KitRules.font(11.5, 700, 1.2)
-                    font.capitalization: Font.AllUppercase
+                    font: KitRules.capitals(KitRules.font(11.5, 700, 1.2))
                     color: Theme.accent
                     elide: Text.ElideRight
                     maximumLineCount: 1

@@ -12,7 +12,8 @@ Item {
     readonly property bool hasAction: typeof action === "function"
     readonly property bool actionable: hasAction && !busy
 
-    implicitWidth: content.implicitWidth + 44
+    readonly property real leadWidth: busy || icon !== "" ? 28 : 0 // spinner or icon and its gap
+    implicitWidth: labelText.implicitWidth + leadWidth + 44
     implicitHeight: content.implicitHeight + 30
     opacity: hasAction || busy ? 1 : 0.5
 
@@ -48,7 +49,6 @@ Item {
     Row {
         id: content
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, button.width - 44)
         spacing: button.busy ? 10 : 8
         KitSpinner {
             visible: button.busy
@@ -66,8 +66,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            id: labelText
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, content.width - ((button.busy || button.icon !== "") ? 28 : 0))
+            width: Math.min(implicitWidth, Math.max(0, button.width - 44 - button.leadWidth))
             text: button.label
             color: "white"
             font: KitRules.font(15, 600)

@@ -39,7 +39,7 @@ Item {
                 return
             busy = true
             const cells = visibleCells()
-            const cols = grid.usedColumns
+            const cols = KitRules.gridColumns(grid.columns)
             const cellWidth = Math.max(0, (grid.width - (cols - 1) * grid.horizontalGap) / cols)
             let y = 0
             for (let start = 0; start < cells.length; start += cols) {

@@ -8,7 +8,8 @@ Rectangle {
     property color tint: Theme.accent
     property string icon
     implicitHeight: Math.max(24, labelText.implicitHeight + 8)
-    implicitWidth: row.implicitWidth + 20
+    readonly property real iconSpace: icon !== "" ? 19 : 0
+    implicitWidth: labelText.implicitWidth + iconSpace + 20
     radius: 99
     color: Theme.alpha(tint, Theme.dark ? 0.20 : 0.11)
     border.width: 1
@@ -17,7 +18,6 @@ Rectangle {
     Row {
         id: row
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, pill.width - 20)
         spacing: 5
         KitIcon {
             visible: pill.icon !== ""
@@ -30,7 +30,7 @@ Rectangle {
         Text {
             id: labelText
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, row.width - (pill.icon !== "" ? 19 : 0))
+            width: Math.min(implicitWidth, Math.max(0, pill.width - 20 - pill.iconSpace))
             text: pill.label
             color: pill.tint
             font: KitRules.font(12.5, 600)

@@ -187,6 +187,13 @@ QFont KitRules::resized(const QFont &base, double px) const
     return f;
 }
 
+QFont KitRules::capitals(const QFont &base) const
+{
+    QFont f = base;
+    f.setCapitalization(QFont::AllUppercase);
+    return f;
+}
+
 double KitRules::pixelSizeOf(const QFont &font) const
 {
     if (font.pixelSize() > 0)

@@ -69,6 +69,8 @@ public:
     Q_INVOKABLE QFont font(double px, int weight, double letterSpacing = 0, bool sora = false) const;
     // `base` at another size in logical pixels.
     Q_INVOKABLE QFont resized(const QFont &base, double px) const;
+    // `base` drawn in capitals.
+    Q_INVOKABLE QFont capitals(const QFont &base) const;
     // A font's size in logical pixels, whether it was given in pixels or points.
     Q_INVOKABLE double pixelSizeOf(const QFont &font) const;
     // A colour with its opacity replaced by alpha.

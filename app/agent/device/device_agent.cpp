@@ -184,7 +184,10 @@ QCoro::Task<> DeviceAgent::loadKeyAndState()
         if (!stored) {
             const QString seed = encodeBase64(randomBytes(32));
             co_await writeSecureValue(QString::fromLatin1(kAgentKeyKey), seed);
-            stored = seed;
+            // Two first operations may race to create the seed; the stored one wins.
+            stored = co_await readSecureValue(QString::fromLatin1(kAgentKeyKey));
+            if (!stored)
+                throw std::runtime_error("the device key could not be stored");
         }
         QByteArray seed;
         try {

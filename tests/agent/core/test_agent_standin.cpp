@@ -7,6 +7,10 @@
 #include "core/standin_server.h"
 #include "device/device_module.h"
 
+#include "agent/round/background_entry.h"
+
+#include <QRegularExpression>
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -54,6 +58,18 @@ class TestAgentStandin : public QObject {
         return out;
     }
     void waitIdle(DeviceAgent &agent) { QTRY_COMPARE_WITH_TIMEOUT(agent.pendingWork(), 0, 5000); }
+    Json parentGet(const QString &session, const QString &path)
+    {
+        QNetworkAccessManager http;
+        QNetworkRequest request(QUrl(server->baseUrl() + path));
+        request.setRawHeader("X-Olvane-Session", session.toUtf8());
+        QNetworkReply *reply = http.get(request);
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        done.wait(5000);
+        const Json answer = Json::parse(reply->readAll().toStdString(), nullptr, false);
+        reply->deleteLater();
+        return answer;
+    }
     Json storedState() const { return Json::parse(store->values.value(QString::fromLatin1(kAgentStateKey)).toStdString()); }
 
     // Registers through a pairing code and waits for the forced heartbeat.
@@ -149,6 +165,51 @@ private slots:
         JCOMPARE(body["child_id"], childId.toStdString());
         QVERIFY(!body.contains("pairing_code"));
         QVERIFY(agent->isRegistered());
+
+        // The parent's device and request lists show what the device reported.
+        await(agent->submitAsk(QStringLiteral("website"), QStringLiteral("Scratch"), QStringLiteral("For school"), 60,
+                               QStringLiteral("scratch.mit.edu")));
+        const Json devices = parentGet(session, QStringLiteral("/api/v1/parent/devices"));
+        QCOMPARE(devices["devices"].size(), size_t(1));
+        JCOMPARE(devices["devices"][0]["id"], ss(*agent->readDeviceId()));
+        JCOMPARE(devices["devices"][0]["os_version"], "14.5");
+        const Json requests = parentGet(session, QStringLiteral("/api/v1/parent/requests"));
+        QCOMPARE(requests["requests"].size(), size_t(1));
+        JCOMPARE(requests["requests"][0]["subject"], "scratch.mit.edu");
+        JCOMPARE(requests["requests"][0]["status"], "pending");
+    }
+
+    void detachedWorkLogsItsOwnFailure()
+    {
+        auto agent = registeredAgent();
+        // A policy reply whose bundle is malformed past its signature: the status
+        // still answers, and the policy sync it started logs its failure.
+        class BrokenPolicy : public sd::Module {
+        public:
+            std::optional<sd::Response> handle(const sd::Request &r) override
+            {
+                if (r.path != QLatin1String("/api/v1/device/policy"))
+                    return std::nullopt;
+                return sd::Response::json(Json{{"bundle", ss(encodeBase64Url("{}") + QStringLiteral(".AAAA"))}});
+            }
+        };
+        server->prependModule(std::make_unique<BrokenPolicy>());
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Halcyne policy sync failed: ")));
+        const Json status = await(agent->buildStatus());
+        JCOMPARE(status["registered"], true);
+        waitIdle(*agent);
+        QVERIFY(agent->isRegistered());
+    }
+
+    void backgroundLoopLogsAFailedRound()
+    {
+        store->values[QString::fromLatin1(kAgentStateKey)] = QStringLiteral("not json");
+        auto agent = makeAgent();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Halcyne background round failed: ")));
+        // The loop never ends; its first round fails at once and it goes to sleep.
+        // The agent is left alive for it.
+        auto loop = runBackgroundLoop(*agent.release());
+        QTest::qWait(20);
     }
 
     void pairingCodeForms()

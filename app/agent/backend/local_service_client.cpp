@@ -283,7 +283,7 @@ QCoro::Task<BackendJson> LocalServiceClient::pairThisDevice(PairingRequest reque
     co_return co_await sendLocalRequest(QByteArrayLiteral("POST"), QStringLiteral("/pair"), std::move(body));
 }
 
-QCoro::Task<std::optional<QMap<QString, QString>>> LocalServiceClient::takePendingAsk()
+QCoro::Task<std::optional<BackendJson>> LocalServiceClient::takePendingAsk()
 {
     co_return std::nullopt;
 }

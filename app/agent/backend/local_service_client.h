@@ -49,7 +49,7 @@ public:
     using ProtectionBackend::performParentAction;
     QCoro::Task<BackendJson> performParentAction(QString secret, QString action, qint64 minutes) override;
     QCoro::Task<BackendJson> pairThisDevice(PairingRequest request) override;
-    QCoro::Task<std::optional<QMap<QString, QString>>> takePendingAsk() override;
+    QCoro::Task<std::optional<BackendJson>> takePendingAsk() override;
 
     // One request to the service; the reply object, or LocalServiceError.
     QCoro::Task<BackendJson> sendLocalRequest(QByteArray method, QString path, std::optional<BackendJson> body);

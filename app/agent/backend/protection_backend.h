@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoroTask>
-#include <QMap>
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -44,8 +43,8 @@ public:
         return performParentAction(std::move(secret), std::move(action), kDefaultParentActionMinutes);
     }
     virtual QCoro::Task<BackendJson> pairThisDevice(PairingRequest request) = 0;
-    // An ask waiting on the device (kind, subject, label as texts), or none.
-    virtual QCoro::Task<std::optional<QMap<QString, QString>>> takePendingAsk() = 0;
+    // An ask waiting on the device: an object of texts (kind, subject, label), or none.
+    virtual QCoro::Task<std::optional<BackendJson>> takePendingAsk() = 0;
 
     static constexpr qint64 kDefaultParentActionMinutes = 30;
 };

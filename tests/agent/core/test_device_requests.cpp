@@ -17,12 +17,13 @@ class TestDeviceRequests : public QObject {
     std::unique_ptr<ChannelStub> channel;
     std::unique_ptr<RawHttpServer> server;
 
-    std::unique_ptr<DeviceAgent> makeAgent(QString baseUrl = {})
+    // Short time-outs only where a test waits for them to pass.
+    std::unique_ptr<DeviceAgent> makeAgent(QString baseUrl = {}, int timeoutMs = 5000)
     {
         DeviceAgentOptions options;
         options.baseUrl = baseUrl.isEmpty() ? server->baseUrl() : baseUrl;
-        options.responseStartTimeout = std::chrono::milliseconds(400);
-        options.bodyInactivityTimeout = std::chrono::milliseconds(400);
+        options.responseStartTimeout = std::chrono::milliseconds(timeoutMs);
+        options.bodyInactivityTimeout = std::chrono::milliseconds(timeoutMs);
         auto agent = std::make_unique<DeviceAgent>(options);
         await(agent->loadKeyAndState());
         return agent;
@@ -195,7 +196,7 @@ private slots:
             probe.listen(QHostAddress::LocalHost, 0);
             base = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
         }
-        auto agent = makeAgent(base);
+        auto agent = makeAgent(base, 300);
         try {
             await(agent->sendDeviceRequest(QStringLiteral("GET"), QStringLiteral("/api/v1/device/policy")));
             QFAIL("no error");

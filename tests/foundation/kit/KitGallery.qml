@@ -186,7 +186,7 @@ BrandBackdrop {
                     icon: "timer"
                     Row {
                         spacing: 18
-                        AnimatedGauge { target: 0.68; size: 120; strokeWidth: 9
+                        AnimatedGauge { value: 0.68; size: 120; strokeWidth: 9
                             Text { text: "68 %"; color: Theme.foreground; font: KitRules.font(20, 700, -0.4, true) } }
                         GlowPulse { size: 110; anchors.verticalCenter: parent.verticalCenter
                             IconBadge { icon: "wifi"; size: 44; filled: true } }

@@ -1,6 +1,8 @@
 #include "foundation/kit/brand_paint.h"
 #include "foundation/kit/kit_rules.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 using namespace halcyne::kit;
@@ -217,6 +219,30 @@ private slots:
         QVERIFY(qAbs(end.particles.front().color.alpha() - 25.5) <= 0.5); // 0.1 of 255
         QCOMPARE(end.discRadius, 55.0);
         QCOMPARE(end.tick, 1.0);
+    }
+
+    void progressRingPixels()
+    {
+        const auto ring = [](double value) {
+            QImage image(120, 120, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            paintProgressRing(p, QSizeF(120, 120), value, 10, QColor(0xEAE5F5));
+            return image;
+        };
+        // Twelve o'clock on the stroke is (60, 5); three o'clock (115, 60); nine (5, 60).
+        const QImage empty = ring(0);
+        QCOMPARE(empty.pixelColor(60, 5), QColor(0xEAE5F5));
+        QCOMPARE(empty.pixelColor(5, 60), QColor(0xEAE5F5));
+        const QImage quarter = ring(0.25);
+        QVERIFY(quarter.pixelColor(70, 5) != QColor(0xEAE5F5)); // just clockwise of twelve
+        QCOMPARE(quarter.pixelColor(5, 60), QColor(0xEAE5F5));  // nine o'clock still track
+        const QImage full = ring(1);
+        const QColor start = full.pixelColor(62, 5), end = full.pixelColor(57, 5);
+        // Both sides of twelve o'clock are violet: the sweep starts and ends there.
+        QVERIFY(start.blue() > 200 && start.red() < 120);
+        QVERIFY(end.blue() > 200 && end.red() < 130);
+        QVERIFY(full.pixelColor(5, 60) != QColor(0xEAE5F5));
     }
 
     void backdropMeshScale()

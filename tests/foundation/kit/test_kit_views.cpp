@@ -286,6 +286,86 @@ private slots:
                                   QStringLiteral("3"), 3000);
     }
 
+    void gaugeShowsItsFirstValueAtOnceThenGlides()
+    {
+        auto view = show(R"(AnimatedGauge { objectName: "gauge"; value: 0.4; size: 100; strokeWidth: 6 })");
+        QVERIFY(view);
+        auto *gauge = find(*view, "gauge");
+        QCOMPARE(gauge->property("shown").toDouble(), 0.4);
+        gauge->setProperty("value", 0.9);
+        QTest::qWait(100);
+        const double midway = gauge->property("shown").toDouble();
+        QVERIFY(midway > 0.4 && midway < 0.9);
+        QTRY_COMPARE_WITH_TIMEOUT(gauge->property("shown").toDouble(), 0.9, 2000);
+
+        AppTheme::instance().setReduceMotion(true);
+        gauge->setProperty("value", 0.1);
+        QCOMPARE(gauge->property("shown").toDouble(), 0.1);
+    }
+
+    void statTileWithReducedMotion()
+    {
+        AppTheme::instance().setReduceMotion(true);
+        auto view = show(R"(StatTile { objectName: "tile"; width: 200; value: 57; label: "Sites blocked today" })");
+        QVERIFY(view);
+        auto *tile = find(*view, "tile");
+        QCOMPARE(tile->findChild<QQuickItem *>(QStringLiteral("number"))->property("text").toString(), QStringLiteral("57"));
+        QCOMPARE(tile->findChild<QQuickItem *>(QStringLiteral("iconDisc"))->opacity(), 1.0);
+        // The opening sheen still runs once.
+        auto *sheen = tile->findChild<QQuickItem *>(QStringLiteral("sheen"));
+        QTRY_VERIFY_WITH_TIMEOUT(sheen->isVisible(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!sheen->isVisible(), 2000);
+        // Hovering does not replay it.
+        QTest::mouseMove(view.get(), tile->mapToScene(QPointF(50, 30)).toPoint());
+        QTRY_VERIFY(tile->property("hovered").toBool());
+        QTest::qWait(50);
+        QVERIFY(!sheen->isVisible());
+    }
+
+    void pressableCardHoverAndPress()
+    {
+        auto view = show(R"(
+            property int taps: 0
+            PressableCard { objectName: "card"; x: 50; y: 50; action: function() { root.taps++ }
+                Rectangle { width: 200; height: 100 } }
+            PressableCard { objectName: "still"; x: 300; y: 50; Rectangle { width: 100; height: 100 } })");
+        QVERIFY(view);
+        auto *card = find(*view, "card");
+        QTest::mouseMove(view.get(), QPoint(150, 100));
+        QTRY_VERIFY(card->property("hovered").toBool());
+        QTRY_COMPARE(card->scale(), 1.012);
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(150, 100));
+        QVERIFY(card->property("pressed").toBool());
+        QTRY_COMPARE(card->scale(), 0.975);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(150, 100));
+        QCOMPARE(view->rootObject()->property("taps").toInt(), 1);
+        QVERIFY(!card->property("pressed").toBool());
+        // Without an action the card lifts on hover but never presses.
+        auto *still = find(*view, "still");
+        QTest::mouseMove(view.get(), QPoint(350, 100));
+        QTRY_VERIFY(still->property("hovered").toBool());
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(350, 100));
+        QVERIFY(!still->property("pressed").toBool());
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(350, 100));
+    }
+
+    void childChoiceTileTexts()
+    {
+        auto view = show(R"(
+            ChildChoiceTile { objectName: "none"; child: null; current: true }
+            ChildChoiceTile { objectName: "plain"; child: ({ name: "Mia" }); x: 150 }
+            ChildChoiceTile { objectName: "aged"; child: ({ name: "Leo", age_band: "8-12" }); x: 300 })");
+        QVERIFY(view);
+        const auto texts = [&](const char *name) {
+            auto *tile = find(*view, name);
+            return std::make_pair(findItem(tile, QStringLiteral("choiceName"))->property("text").toString(),
+                                  findItem(tile, QStringLiteral("choiceSubtitle"))->property("text").toString());
+        };
+        QCOMPARE(texts("none"), std::make_pair(QStringLiteral("No child"), QStringLiteral("Now")));
+        QCOMPARE(texts("plain"), std::make_pair(QStringLiteral("Mia"), QString()));
+        QCOMPARE(texts("aged"), std::make_pair(QStringLiteral("Leo"), QStringLiteral("Ages 8-12")));
+    }
+
     void primaryButtonStates()
     {
         auto view = show(R"(

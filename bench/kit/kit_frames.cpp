@@ -6,11 +6,13 @@
 // Prints the median and 99th percentile of the time between presented frames, and of
 // the time the render thread spends on each frame (sync + render + swap).
 
+#include "foundation/kit/brand_painters.h"
 #include "foundation/startup/app_init.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -119,5 +121,7 @@ int main(int argc, char **argv)
     std::printf("frames presented: %zu\n", swaps.size());
     std::printf("frame interval: median %.2f ms, p99 %.2f ms\n", percentile(intervals, 0.5), percentile(intervals, 0.99));
     std::printf("render work per frame: median %.2f ms, p99 %.2f ms\n", percentile(work, 0.5), percentile(work, 0.99));
+    if (auto *backdrop = view.rootObject()->findChild<halcyne::kit::BrandBackdropPainter *>())
+        std::printf("backdrop repaints asked for during the whole run: %d\n", backdrop->repaintRequests());
     return 0;
 }

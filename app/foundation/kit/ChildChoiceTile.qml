@@ -25,8 +25,8 @@ PressableCard {
         color: tile.selected ? Theme.alpha("#5B34E0", Theme.dark ? 0.22 : 0.07) : Theme.cardSurface
         border.width: 2
         border.color: tile.selected ? Theme.accent : "transparent"
-        Behavior on color { ColorAnimation { duration: Theme.reduceMotion ? 0 : 260; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve } }
-        Behavior on border.color { ColorAnimation { duration: Theme.reduceMotion ? 0 : 260 } }
+        Behavior on color { ColorAnimation { duration: 260; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve } }
+        Behavior on border.color { ColorAnimation { duration: 260 } }
 
         Column {
             id: column
@@ -41,7 +41,7 @@ PressableCard {
                 height: 60
                 anchors.horizontalCenter: parent.horizontalCenter
                 scale: tile.selected ? 1.08 : 1.0
-                Behavior on scale { NumberAnimation { duration: Theme.reduceMotion ? 0 : 320; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.backOutCurve } }
+                Behavior on scale { NumberAnimation { duration: 320; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.backOutCurve } }
 
                 LetterAvatar {
                     visible: !tile.noChild
@@ -70,7 +70,7 @@ PressableCard {
                     x: 60 + 4 - width
                     y: 60 + 2 - height
                     scale: tile.selected ? 1 : 0
-                    Behavior on scale { NumberAnimation { duration: Theme.reduceMotion ? 0 : 300; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.backOutCurve } }
+                    Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.backOutCurve } }
                     Rectangle {
                         anchors.fill: parent
                         radius: 12

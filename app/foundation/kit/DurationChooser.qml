@@ -69,7 +69,7 @@ Column {
         height: chooser.custom ? panel.height + 12 : 0
         clip: true
         Behavior on height {
-            NumberAnimation { duration: Theme.reduceMotion ? 0 : 220; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve }
+            NumberAnimation { duration: 220; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve }
         }
         Rectangle {
             id: panel

@@ -17,7 +17,7 @@ Item {
 
     scale: pressed ? 0.975 : hovered ? 1.012 : 1.0
     Behavior on scale {
-        NumberAnimation { duration: Theme.reduceMotion ? 0 : 180; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve }
+        NumberAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve }
     }
 
     KitShadow {
@@ -31,7 +31,7 @@ Item {
         opacity: card.hovered ? 1 : 0
         visible: opacity > 0
         Behavior on opacity {
-            NumberAnimation { duration: Theme.reduceMotion ? 0 : 220; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve }
+            NumberAnimation { duration: 220; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve }
         }
     }
     Item {

@@ -15,8 +15,8 @@ Rectangle {
     border.width: selected ? 1.6 : 1
     border.color: selected ? Theme.accent : Theme.raisedSurface
     clip: true
-    Behavior on border.width { NumberAnimation { duration: Theme.reduceMotion ? 0 : 200 } }
-    Behavior on border.color { ColorAnimation { duration: Theme.reduceMotion ? 0 : 200 } }
+    Behavior on border.width { NumberAnimation { duration: 200 } }
+    Behavior on border.color { ColorAnimation { duration: 200 } }
 
     Accessible.role: Accessible.Button
     Accessible.name: label

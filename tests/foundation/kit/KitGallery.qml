@@ -146,7 +146,11 @@ BrandBackdrop {
                     EmptyState { width: parent.width; icon: "inbox"; title: "No requests yet"; subtitle: "Requests from your children show up here." }
                 }
             }
-            IconTitleHeader { width: parent.width; icon: "shield"; title: "Pause protection"; subtitle: "For how long should the device stay open?" }
+            AppearAnimation {
+                width: parent.width
+                index: 2
+                IconTitleHeader { width: parent.width; icon: "shield"; title: "Pause protection"; subtitle: "For how long should the device stay open?" }
+            }
         }
     }
 
@@ -162,10 +166,22 @@ BrandBackdrop {
                 Column {
                     width: parent.width
                     spacing: 16
-                    Row {
-                        spacing: 14
-                        BrandGlyph { size: 44 }
-                        Wordmark { onDark: true; wordScale: 1.4; anchors.verticalCenter: parent.verticalCenter }
+                    Item {
+                        width: parent.width
+                        height: 48
+                        Row {
+                            spacing: 14
+                            BrandGlyph { size: 44 }
+                            Wordmark { onDark: true; wordScale: 1.4; anchors.verticalCenter: parent.verticalCenter }
+                        }
+                        MakerLockup {
+                            visible: gallery.wide
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            onDark: true
+                            showCaption: true
+                            logoHeight: 22
+                        }
                     }
                     ResponsiveGrid {
                         columns: 3

@@ -86,7 +86,8 @@ class TestParentActions : public QObject {
     // The events reported so far, oldest first.
     QList<Json> events()
     {
-        QTest::qWaitFor([this] { return agent->pendingWork() == 0; }, 5000);
+        if (!QTest::qWaitFor([this] { return agent->pendingWork() == 0; }, 5000))
+            qWarning("detached work still running");
         QList<Json> out;
         for (const auto &r : cloud->requestLog())
             if (r.path == QLatin1String("/api/v1/device/events"))

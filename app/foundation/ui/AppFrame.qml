@@ -34,6 +34,7 @@ FocusScope {
         objectName: "rootNavigator"
         root: true
         focus: true
+        backdropOffset: titleBar.height
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: titleBar.bottom

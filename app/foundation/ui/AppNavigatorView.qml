@@ -14,6 +14,9 @@ FocusScope {
     readonly property alias stack: stack
     readonly property alias modalLayer: modalLayer
     property var modalHosts: ({})
+    // How far the navigator sits below the window's top edge: each page's copy of the
+    // backdrop is drawn as the window's, so it lines up with the frame's behind it.
+    property real backdropOffset: 0
 
     focus: true
 
@@ -29,7 +32,12 @@ FocusScope {
             property int routeId
             property var pageContent
             property var pageProperties: ({})
-            FrameBackdrop { anchors.fill: parent }
+            clip: true
+            FrameBackdrop {
+                y: -view.backdropOffset
+                width: parent.width
+                height: parent.height + view.backdropOffset
+            }
             RouteContent {
                 id: holder
                 anchors.fill: parent

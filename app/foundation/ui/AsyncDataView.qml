@@ -13,6 +13,8 @@ Item {
     property Component skeleton: Component { PageLoadingSkeleton {} }
     readonly property alias controller: ctl
 
+    clip: true
+
     function reload() { ctl.reloadData(); }
 
     AsyncDataController {

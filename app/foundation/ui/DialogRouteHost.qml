@@ -38,12 +38,18 @@ FocusScope {
 
     RouteContent {
         id: holder
-        anchors.centerIn: parent
+        // Fills the layer so the content sizes against the window; the content is centred.
+        anchors.fill: parent
         content: host.content
         contentProperties: host.contentProperties
         scale: 0.9 + 0.1 * host.scaleProgress
         opacity: host.fadeProgress
-        onItemChanged: if (item) host.navigator.attachItem(host.routeId, item)
+        onItemChanged: {
+            if (!item)
+                return;
+            item.anchors.centerIn = holder;
+            host.navigator.attachItem(host.routeId, item);
+        }
     }
 
     ParallelAnimation {

@@ -8,10 +8,9 @@ Item {
     property var contentProperties: ({})
     property Item item: null
 
-    implicitWidth: item ? item.implicitWidth : 0
-    implicitHeight: item ? item.implicitHeight : 0
-    width: item ? item.width : 0
-    height: item ? item.height : 0
+    // Sized by its content unless the host sizes it (a page fills it).
+    implicitWidth: item ? item.width : 0
+    implicitHeight: item ? item.height : 0
 
     Component.onCompleted: {
         let component = holder.content;

@@ -60,11 +60,10 @@ FocusScope {
             anchors.rightMargin: 22
             clip: true
             contentWidth: width
-            contentHeight: holder.height + 22 + 22
+            contentHeight: holder.height + 22 // padding 22 at the bottom, none on top
             boundsBehavior: Flickable.StopAtBounds
             RouteContent {
                 id: holder
-                y: 22
                 width: flick.width
                 content: host.content
                 contentProperties: host.contentProperties

@@ -8,7 +8,8 @@ Rectangle {
     id: sheet
 
     property string currentZone
-    property alias query: zones.query
+    // The search text (the list follows it, trimmed).
+    property alias query: search.text
 
     width: Math.min(480, (parent ? parent.width : 480) - 48)
     height: Math.min(620, (parent ? parent.height : 620) - 48)

@@ -187,6 +187,13 @@ int AppNavigator::openModal(RouteKind kind, QVariant content, QVariantMap proper
     return r.id;
 }
 
+int AppNavigator::openOverlay(const QString &label)
+{
+    QVariantMap options;
+    options.insert(QStringLiteral("label"), label);
+    return openModal(RouteKind::Overlay, QVariant(), {}, options);
+}
+
 bool AppNavigator::pop(const QVariant &result)
 {
     if (m_routes.isEmpty())

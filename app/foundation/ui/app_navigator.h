@@ -82,6 +82,9 @@ public:
     // A modal route; returns its id at once. `options` go to the view (label,
     // barrierDismissible, ...). Await its value with routeResult(id).
     int openModal(RouteKind kind, QVariant content, QVariantMap properties = {}, QVariantMap options = {});
+    // The busy overlay as a route of its own (what runWithProgress shows); close it with
+    // closeRoute(id). The user cannot close it.
+    Q_INVOKABLE int openOverlay(const QString &label = QString());
     // The value the route is closed with; resolves at once when it is no longer open.
     QCoro::Task<QVariant> routeResult(int routeId);
 

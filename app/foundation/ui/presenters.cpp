@@ -136,9 +136,7 @@ ProgressOverlayGuard::ProgressOverlayGuard(QString label)
         auto state = weak.lock();
         if (!state || state->finished || !navigator)
             return;
-        QVariantMap options;
-        options.insert(QStringLiteral("label"), label);
-        state->overlayId = navigator->openModal(RouteKind::Overlay, QVariant(), {}, options);
+        state->overlayId = navigator->openOverlay(label);
     });
 }
 

@@ -292,10 +292,14 @@ private slots:
         auto *button = view->rootObject()->findChild<QObject *>(QStringLiteral("maximiseButton"));
         QVERIFY(button);
         QCOMPARE(button->property("tooltip").toString(), QStringLiteral("Maximise"));
-        view->setWindowStates(Qt::WindowMaximized);
+        // A double-click on the empty part of the title bar maximises the window.
+        QTest::mouseDClick(view.get(), Qt::LeftButton, {}, QPoint(100, 20));
+        QTRY_VERIFY(view->windowStates().testFlag(Qt::WindowMaximized));
         QTRY_COMPARE(button->property("tooltip").toString(), QStringLiteral("Restore"));
         QCOMPARE(button->property("icon").toString(), QStringLiteral("filter_none"));
         QCOMPARE(button->property("iconSize").toReal(), 14.0);
+        view->setWindowStates(Qt::WindowNoState);
+        QTRY_COMPARE(button->property("tooltip").toString(), QStringLiteral("Maximise"));
     }
 };
 

@@ -71,6 +71,38 @@ private slots:
         if (size.width() >= 900)
             QCOMPARE(shot.pixelColor(2, 2).name(), dark ? QStringLiteral("#0f0c1d") : QStringLiteral("#f8f6fc"));
     }
+
+    void hover_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("target");
+        for (bool dark : {false, true})
+            for (const char *target : {"hoverTile", "hoverCard"})
+                QTest::addRow("%s-%s", target, dark ? "dark" : "light") << dark << QString::fromLatin1(target);
+    }
+    void hover()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, target);
+        AppNotifiers::instance().setAppThemeMode(dark ? AppNotifiers::ThemeMode::Dark : AppNotifiers::ThemeMode::Light);
+        AppTheme::instance().finishSwitch();
+        QQuickView view;
+        addAppImportPaths(*view.engine());
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(640, 320);
+        view.setSource(QUrl::fromLocalFile(QStringLiteral(KIT_GALLERY_DIR "/KitHover.qml")));
+        QCOMPARE(view.status(), QQuickView::Ready);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(1600);
+        auto *item = view.rootObject()->findChild<QQuickItem *>(target);
+        QVERIFY(item);
+        QTest::mouseMove(&view, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTRY_VERIFY(item->property("hovered").toBool());
+        QTest::qWait(1000); // the lift, the shadow and the sheen run out
+        const QImage shot = view.grabWindow();
+        QVERIFY(shot.save(QDir(out).filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"))));
+    }
 };
 
 QTEST_MAIN(TestKitRender)

@@ -73,6 +73,8 @@ Rectangle {
         anchors.rightMargin: 12
         clip: true
         model: zones
+        // No delegates built ahead in the background: every keystroke replaces the rows.
+        cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         delegate: Rectangle {
             id: row

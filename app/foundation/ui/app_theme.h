@@ -28,6 +28,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPointer>
+#include <QSizeF>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -166,6 +167,17 @@ class AppTheme : public QObject {
     Q_PROPERTY(qreal toastRadius READ toastRadius CONSTANT)
     Q_PROPERTY(qreal titleBarHeight READ titleBarHeight CONSTANT)
     Q_PROPERTY(QString headingFamily READ headingFamily CONSTANT)
+    // Buttons (padding horizontal × vertical), inputs, chips, dividers and the rest.
+    Q_PROPERTY(QSizeF filledButtonPadding READ filledButtonPadding CONSTANT)
+    Q_PROPERTY(QSizeF outlinedButtonPadding READ outlinedButtonPadding CONSTANT)
+    Q_PROPERTY(qreal outlinedButtonBorder READ outlinedButtonBorder CONSTANT)
+    Q_PROPERTY(qreal inputPadding READ inputPadding CONSTANT)
+    Q_PROPERTY(qreal inputBorder READ inputBorder CONSTANT)
+    Q_PROPERTY(qreal inputFocusedBorder READ inputFocusedBorder CONSTANT)
+    Q_PROPERTY(qreal borderWidth READ borderWidth CONSTANT)
+    Q_PROPERTY(qreal dividerThickness READ dividerThickness CONSTANT)
+    Q_PROPERTY(QColor fabBackground READ fabBackground CONSTANT)
+    Q_PROPERTY(QColor listTileIcon READ accent NOTIFY colorsChanged)
 
     // Text styles.
     Q_PROPERTY(halcyne::TextStyle displayLarge READ displayLarge NOTIFY colorsChanged)
@@ -273,6 +285,15 @@ public:
     qreal toastRadius() const { return 16; }
     qreal titleBarHeight() const { return 40; }
     QString headingFamily() const { return QStringLiteral("Sora"); }
+    QSizeF filledButtonPadding() const { return {22, 16}; }
+    QSizeF outlinedButtonPadding() const { return {20, 15}; }
+    qreal outlinedButtonBorder() const { return 1.4; }
+    qreal inputPadding() const { return 16; }
+    qreal inputBorder() const { return 1; }
+    qreal inputFocusedBorder() const { return 1.8; }
+    qreal borderWidth() const { return 1; }
+    qreal dividerThickness() const { return 1; }
+    QColor fabBackground() const { return QColor(0x5B, 0x34, 0xE0); }
 
     TextStyle displayLarge() const;
     TextStyle displayMedium() const;

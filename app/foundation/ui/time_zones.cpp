@@ -122,10 +122,20 @@ void ZonePickerModel::setQuery(const QString &text)
     const QString trimmed = text.trimmed();
     if (trimmed == m_query)
         return;
-    beginResetModel();
     m_query = trimmed;
-    m_rows = searchZones(m_query);
-    endResetModel();
+    // Rows leave and arrive (not a model reset) so a list view still creating delegates
+    // for the old rows cancels them cleanly.
+    QStringList rows = searchZones(m_query);
+    if (!m_rows.isEmpty()) {
+        beginRemoveRows({}, 0, int(m_rows.size()) - 1);
+        m_rows.clear();
+        endRemoveRows();
+    }
+    if (!rows.isEmpty()) {
+        beginInsertRows({}, 0, int(rows.size()) - 1);
+        m_rows = std::move(rows);
+        endInsertRows();
+    }
     Q_EMIT queryChanged();
 }
 

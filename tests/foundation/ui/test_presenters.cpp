@@ -44,6 +44,11 @@ class TestPresenters : public QObject {
     ManualUiClock *clock = nullptr;
 
     AppNavigator *nav() { return AppNavigator::root(); }
+    void typeText(const char *text)
+    {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(view.get(), *c);
+    }
     void settle() { QCoreApplication::processEvents(); QCoreApplication::processEvents(); }
 
 private slots:
@@ -285,6 +290,52 @@ private slots:
         QFETCH(int, pages);
         QFETCH(bool, hidden);
         QCOMPARE(shouldHideTitleBar(own, pages), hidden);
+    }
+
+    void zoneFieldPicksFromThePicker()
+    {
+        QQmlComponent page(view->engine());
+        page.setData(QByteArray("import QtQuick\nimport Halcyne\n"
+                                "Item { property string picked\n"
+                                "  TimeZoneField { objectName: 'field'; width: 400; zone: 'UTC';\n"
+                                "    onZonePicked: (z) => { parent.picked = z; zone = z } } }"),
+                     QUrl(QStringLiteral("qrc:/Halcyne/ZoneFieldProbe.qml")));
+        nav()->replaceAll(QVariant::fromValue(&page));
+        settle();
+        QQuickItem *probe = nav()->itemOf(nav()->topRouteId());
+        QVERIFY(probe);
+        auto *field = probe->findChild<QQuickItem *>(QStringLiteral("field"));
+        QVERIFY(field);
+        QMetaObject::invokeMethod(field, "openPicker");
+        settle();
+        QCOMPARE(nav()->topKind(), RouteKind::Dialog);
+        QQuickItem *picker = nav()->itemOf(nav()->topRouteId());
+        auto *search = picker->findChild<QQuickItem *>(QStringLiteral("zoneSearch"));
+        QVERIFY(search);
+        QTRY_VERIFY(search->hasActiveFocus()); // the search takes the focus at once
+        typeText("KOLKATA");
+        auto *list = picker->findChild<QQuickItem *>(QStringLiteral("zoneList"));
+        QTRY_COMPARE(list->property("count").toInt(), 1);
+        // Dismissing changes nothing.
+        typeText("zzz");
+        QTRY_VERIFY(picker->findChild<QQuickItem *>(QStringLiteral("noZoneMatches"))->isVisible());
+        QMetaObject::invokeMethod(picker->findChild<QObject *>(QStringLiteral("cancelButton")), "clicked");
+        QTRY_COMPARE(nav()->topKind(), RouteKind::Page);
+        QCOMPARE(probe->property("picked").toString(), QString());
+
+        // A tap on a row returns its identifier.
+        QMetaObject::invokeMethod(field, "openPicker");
+        settle();
+        picker = nav()->itemOf(nav()->topRouteId());
+        picker->setProperty("query", QStringLiteral("new york"));
+        list = picker->findChild<QQuickItem *>(QStringLiteral("zoneList"));
+        QTRY_COMPARE(list->property("count").toInt(), 1);
+        QTest::qWait(50);
+        const QPointF row = list->mapToScene(QPointF(40, 20));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, row.toPoint());
+        QTRY_COMPARE(probe->property("picked").toString(), QStringLiteral("America/New_York"));
+        auto *text = field->findChild<QQuickItem *>(QStringLiteral("zoneFieldText"));
+        QVERIFY(text->property("text").toString().startsWith(QStringLiteral("New York  ·  UTC")));
     }
 
     void maximiseButtonFollowsTheWindow()

@@ -319,6 +319,20 @@ private slots:
         QVERIFY(native->callsOf(QStringLiteral("installFilters")).isEmpty());
     }
 
+    // The background round finds the update without being told: it registers itself
+    // as every agent's filter updater.
+    void backgroundRoundRunsTheUpdate()
+    {
+        installSecureStore(std::make_unique<MemorySecureStore>());
+        test::await(writeSecureValue(QString::fromLatin1(kAgentStateKey),
+                                     QStringLiteral(R"({"device_id":"dev-1","version":0})")));
+        native->drainQueue = QStringList{QStringLiteral("{}")};
+        native->installedApps.reset();
+        test::await(agent->runAgentRound());
+        QCOMPARE(native->filtersVersion, 5);
+        QCOMPARE(stagedFiles(), (QStringList{"adult.ohf", "games.ohf", "social_media.ohf"}));
+    }
+
     void unreachableCloudEndsAsFalse()
     {
         cloud.reset(); // nothing listens there any more

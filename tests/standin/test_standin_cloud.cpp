@@ -185,7 +185,7 @@ private slots:
         QVERIFY(devices[0].at("child_id").is_null());
 
         const CloudJson unlock = test::await(client.fetchUnlockCode(deviceId));
-        QCOMPARE(text(unlock, "code").size(), 6);
+        QCOMPARE(text(unlock, "code").size(), 8); // what the child's device accepts: 8-digit TOTP
         const int left = unlock.at("expires_in").get<int>();
         QVERIFY(left > 0 && left <= 300);
 

@@ -29,3 +29,18 @@ foreach(_key HALCYNE_POLICY_PUBLIC_KEY HALCYNE_FILTER_PUBLIC_KEY)
 endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/halcyne/build_settings.h @ONLY)
+
+# Where the local protection service listens (plain HTTP, on loopback only) and where
+# it keeps its token file. The defaults are a Mac install's; only the build sets them.
+set(HALCYNE_LOCAL_SERVICE_ADDRESS "http://127.0.0.1:47341" CACHE STRING
+    "Address of the local protection service (http://127.0.0.1:<port>)")
+if(NOT HALCYNE_LOCAL_SERVICE_ADDRESS MATCHES "^http://127\\.0\\.0\\.1:[0-9]+$")
+  message(FATAL_ERROR "HALCYNE_LOCAL_SERVICE_ADDRESS must be http://127.0.0.1:<port>: ${HALCYNE_LOCAL_SERVICE_ADDRESS}")
+endif()
+set(HALCYNE_LOCAL_SERVICE_TOKEN_FILE "/Library/Application Support/OlvaneLabs/Halcyne/public/local-api.token"
+    CACHE STRING "Token file of the local protection service (absolute path)")
+if(NOT IS_ABSOLUTE "${HALCYNE_LOCAL_SERVICE_TOKEN_FILE}")
+  message(FATAL_ERROR "HALCYNE_LOCAL_SERVICE_TOKEN_FILE must be an absolute path: ${HALCYNE_LOCAL_SERVICE_TOKEN_FILE}")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
+               ${CMAKE_BINARY_DIR}/generated/halcyne/build_settings.h @ONLY)

@@ -2,6 +2,7 @@
 
 #include "agent/backend/local_service_error.h"
 #include "agent/backend/protection_backend.h"
+#include "halcyne/build_settings.h"
 
 #include <QNetworkAccessManager>
 #include <QString>
@@ -14,10 +15,11 @@
 namespace halcyne {
 
 // Where the local protection service listens and where it keeps its token. The
-// defaults are the installed service's; tests give their own stand-in's values.
+// defaults are the build's settings (an installed service's); tests give their own
+// stand-in's values.
 struct LocalServiceSettings {
-    QString address = QStringLiteral("http://127.0.0.1:47341");
-    QString tokenFile = QStringLiteral("/Library/Application Support/OlvaneLabs/Halcyne/public/local-api.token");
+    QString address = QString::fromUtf8(build::kLocalServiceAddress);
+    QString tokenFile = QString::fromUtf8(build::kLocalServiceTokenFile);
     std::chrono::milliseconds timeout{30'000};
     // Linux: the kernel's tables of TCP sockets, read to find who owns the listener.
     QString procNetTcp = QStringLiteral("/proc/net/tcp");

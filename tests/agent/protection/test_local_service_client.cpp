@@ -219,6 +219,26 @@ private slots:
         QVERIFY(service->requests().empty());
     }
 
+    void unreadableTokenIsNotInstalled()
+    {
+        QFile token(service->tokenFile());
+        QVERIFY(token.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        token.write("\xff\xfe\xfd");
+        token.close();
+        LocalServiceClient client(settings());
+        QCOMPARE(errorOf(client.getProtectionStatus()).code(), QStringLiteral("not_installed"));
+        QVERIFY(service->requests().empty());
+    }
+
+    void defaultsAreTheInstalledService()
+    {
+        const LocalServiceSettings defaults;
+        QCOMPARE(defaults.address, QStringLiteral("http://127.0.0.1:47341"));
+        QCOMPARE(defaults.tokenFile,
+                 QStringLiteral("/Library/Application Support/OlvaneLabs/Halcyne/public/local-api.token"));
+        QCOMPARE(defaults.timeout, std::chrono::milliseconds(30000));
+    }
+
     void nothingListeningIsNotRunning()
     {
         LocalServiceSettings s = settings();

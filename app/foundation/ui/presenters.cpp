@@ -89,6 +89,21 @@ QCoro::Task<QVariant> showAppSheet(QVariant content, QVariantMap properties)
     co_return result;
 }
 
+QCoro::Task<QVariant> showAppMenu(QVariant content, QPointF at, QVariantMap properties)
+{
+    AppNavigator *navigator = AppNavigator::root();
+    if (!navigator) {
+        qWarning() << "Halcyne has no navigator to show a menu on";
+        co_return QVariant();
+    }
+    QVariantMap options;
+    options.insert(QStringLiteral("x"), at.x());
+    options.insert(QStringLiteral("y"), at.y());
+    const int id = navigator->openModal(RouteKind::Menu, std::move(content), std::move(properties), options);
+    const QVariant result = co_await navigator->routeResult(id);
+    co_return result;
+}
+
 namespace {
 void closeHolder(QQuickItem *inside, const QVariant &value)
 {
@@ -166,6 +181,11 @@ QCoro::QmlTask Presenters::showAppDialog(const QVariant &content, const QVariant
 QCoro::QmlTask Presenters::showAppSheet(const QVariant &content, const QVariantMap &properties)
 {
     return halcyne::showAppSheet(content, properties);
+}
+
+QCoro::QmlTask Presenters::showAppMenu(const QVariant &content, qreal x, qreal y, const QVariantMap &properties)
+{
+    return halcyne::showAppMenu(content, QPointF(x, y), properties);
 }
 
 void Presenters::popWith(QQuickItem *inside, const QVariant &value)

@@ -27,6 +27,7 @@
 #include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QObject>
+#include <QPointF>
 #include <QQueue>
 #include <QtQml/qqmlregistration.h>
 
@@ -85,6 +86,10 @@ QCoro::Task<QVariant> showAppDialog(QVariant content, QVariantMap properties = {
 // The app's bottom sheet: surface-coloured, content scrolled with padding 22 at the
 // sides and bottom; a tap outside dismisses it.
 QCoro::Task<QVariant> showAppSheet(QVariant content, QVariantMap properties = {});
+
+// A popup menu at (x, y) of the navigator's area (kept inside it) on a surface card with
+// radius 16; a tap outside closes it without a value. Not a page route.
+QCoro::Task<QVariant> showAppMenu(QVariant content, QPointF at, QVariantMap properties = {});
 
 // The shared close actions, for a control inside a dialog or sheet (or a page).
 void popWithTrue(QQuickItem *inside);
@@ -155,6 +160,8 @@ public:
     Q_INVOKABLE QCoro::QmlTask showAppDialog(const QVariant &content, const QVariantMap &properties = {},
                                              bool barrierDismissible = true);
     Q_INVOKABLE QCoro::QmlTask showAppSheet(const QVariant &content, const QVariantMap &properties = {});
+    Q_INVOKABLE QCoro::QmlTask showAppMenu(const QVariant &content, qreal x, qreal y,
+                                           const QVariantMap &properties = {});
     Q_INVOKABLE void popWithTrue(QQuickItem *inside) { halcyne::popWithTrue(inside); }
     Q_INVOKABLE void popWithFalse(QQuickItem *inside) { halcyne::popWithFalse(inside); }
     Q_INVOKABLE void dismissDialog(QQuickItem *inside) { halcyne::dismissDialog(inside); }

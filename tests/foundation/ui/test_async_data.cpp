@@ -184,6 +184,32 @@ private slots:
         QMetaObject::invokeMethod(find("probeText"), "askReload");
         QCOMPARE(source.started, before + 2);
     }
+
+    void pullingTheContentDownReloads()
+    {
+        PendingSource source;
+        source.settleAtOnce = true;
+        QQuickView window;
+        addAppImportPaths(*window.engine());
+        window.setInitialProperties({{QStringLiteral("source"), QVariant::fromValue<AsyncDataSource *>(&source)}});
+        window.setResizeMode(QQuickView::SizeRootObjectToView);
+        window.setSource(QUrl::fromLocalFile(QFINDTESTDATA("data_view_pull_probe.qml")));
+        QVERIFY2(window.status() == QQuickView::Ready, qPrintable(window.errors().value(0).toString()));
+        window.resize(400, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.rootObject()->findChild<QQuickItem *>(QStringLiteral("probeFlickable")));
+        QTest::qWait(20);
+        const int before = source.started;
+        QPoint p(200, 60);
+        QTest::mousePress(&window, Qt::LeftButton, {}, p);
+        for (int i = 0; i < 20; ++i) {
+            p.ry() += 12;
+            QTest::mouseMove(&window, p, 10);
+        }
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, p, 10);
+        QTRY_COMPARE(source.started, before + 1);
+    }
 };
 
 QTEST_MAIN(TestAsyncData)

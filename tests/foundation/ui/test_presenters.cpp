@@ -234,6 +234,28 @@ private slots:
         QCOMPARE(result.toString(), QStringLiteral("Asia/Kolkata"));
     }
 
+    void menuIsNotAPageAndClosesOnAnOutsideTap()
+    {
+        QVariant result = QStringLiteral("unset");
+        bool done = false;
+        auto run = [&]() -> QCoro::Task<> {
+            result = co_await showAppMenu(QStringLiteral("qrc:/Halcyne/AppDialog.qml"), QPointF(500, 400));
+            done = true;
+        };
+        auto task = run();
+        settle();
+        QCOMPARE(nav()->topKind(), RouteKind::Menu);
+        QCOMPARE(nav()->pageCount(), 1);
+        QQuickItem *menu = nav()->itemOf(nav()->topRouteId());
+        QVERIFY(menu);
+        // Kept inside the layer.
+        const QPointF corner = menu->mapToScene(QPointF(menu->width(), menu->height()));
+        QVERIFY(corner.x() <= view->width() && corner.y() <= view->height());
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(10, 300));
+        QTRY_VERIFY(done);
+        QVERIFY(!result.isValid());
+    }
+
     void routeCountAndTitleBarRule()
     {
         auto &n = AppNotifiers::instance();

@@ -11,6 +11,8 @@ FocusScope {
     readonly property AppNavigator navigator: navigatorView.navigator
     readonly property alias windowControls: controls
 
+    focus: true
+
     WindowControls {
         id: controls
         window: frame.Window.window

@@ -4,8 +4,9 @@ import Halcyne
 
 // Draws an AppNavigator: its pages in a StackView (each page on its own backdrop, with
 // the app's page transition) and its dialogs, sheets, overlays and menus in a modal
-// layer above them. Escape and the back key ask the navigator (maybePop), which refuses
-// the progress overlay and dialogs that are not barrier-dismissible.
+// layer above them. Escape closes a dialog, sheet or menu and the back key also a page,
+// both through the navigator, which refuses the progress overlay, dialogs that are not
+// barrier-dismissible and the first page.
 FocusScope {
     id: view
 
@@ -22,7 +23,7 @@ FocusScope {
 
     AppNavigator { id: nav }
 
-    Keys.onEscapePressed: (event) => event.accepted = nav.maybePop()
+    Keys.onEscapePressed: (event) => event.accepted = nav.dismissTopModal()
     Keys.onBackPressed: (event) => event.accepted = nav.maybePop()
 
     Component {

@@ -233,6 +233,13 @@ bool AppNavigator::maybePop()
     return closeRoute(top.id, QVariant());
 }
 
+bool AppNavigator::dismissTopModal()
+{
+    if (m_routes.isEmpty() || m_routes.last().kind == RouteKind::Page)
+        return false;
+    return maybePop();
+}
+
 void AppNavigator::barrierTapped(int routeId)
 {
     const int index = indexOf(routeId);

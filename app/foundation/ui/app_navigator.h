@@ -97,6 +97,8 @@ public:
     // (not the progress overlay, not a dialog opened with barrierDismissible false, not
     // the last page). Returns whether it closed something.
     Q_INVOKABLE bool maybePop();
+    // Escape: like maybePop, but only for a dialog, sheet or menu on top (pages stay).
+    Q_INVOKABLE bool dismissTopModal();
     // A tap on a modal route's barrier.
     Q_INVOKABLE void barrierTapped(int routeId);
 

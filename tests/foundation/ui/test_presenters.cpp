@@ -212,6 +212,16 @@ private slots:
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(5, 300));
         QTRY_VERIFY(done);
         QVERIFY(!result.isValid());
+
+        // ... and so does Escape.
+        done = false;
+        auto third = run(true);
+        settle();
+        QCOMPARE(nav()->topKind(), RouteKind::Dialog);
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(done);
+        QVERIFY(!result.isValid());
+        QCOMPARE(nav()->routeCount(), 1);
     }
 
     void sheetReturnsItsValue()

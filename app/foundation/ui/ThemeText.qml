@@ -10,8 +10,8 @@ Text {
 
     font: label.textStyle.font
     color: label.textStyle.color
-    lineHeightMode: Text.FixedHeight
-    lineHeight: label.textStyle.pixelLineHeight > 0 ? label.textStyle.pixelLineHeight
-                                                    : Math.ceil(label.fontInfo.pixelSize * 1.3)
+    // A style's line height is a multiple of its size; without one, the font's own.
+    lineHeightMode: label.textStyle.pixelLineHeight > 0 ? Text.FixedHeight : Text.ProportionalHeight
+    lineHeight: label.textStyle.pixelLineHeight > 0 ? label.textStyle.pixelLineHeight : 1.0
     textFormat: Text.PlainText
 }

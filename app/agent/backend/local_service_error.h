@@ -1,27 +1,15 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "foundation/errors/coded_error.h"
 
 namespace halcyne {
 
 // The error of every protection-backend operation: a code ("not_installed",
 // "not_running", "wrong_pin", "locked", the agent's and the cloud's codes, ...) and a
 // message for the user.
-class LocalServiceError : public std::runtime_error {
+class LocalServiceError : public CodedError {
 public:
-    LocalServiceError(QString code, QString message)
-        : std::runtime_error((code + QStringLiteral(": ") + message).toStdString()),
-          m_code(std::move(code)), m_message(std::move(message))
-    {
-    }
-    QString code() const { return m_code; }
-    QString message() const { return m_message; }
-
-private:
-    QString m_code;
-    QString m_message;
+    using CodedError::CodedError;
 };
 
 inline constexpr char kNotInstalledMessage[] =

@@ -52,15 +52,10 @@ std::optional<QString> optionalText(const CloudJson &object, const char *key)
 
 } // namespace
 
-ParentApiError::ParentApiError(QString code, QString message)
-    : std::runtime_error(code.toStdString()), m_code(std::move(code)), m_message(std::move(message))
-{
-}
-
 QString errorMessageToShow(const std::exception &error)
 {
-    if (const auto *api = dynamic_cast<const ParentApiError *>(&error))
-        return api->message();
+    if (const auto *coded = dynamic_cast<const CodedError *>(&error))
+        return coded->message();
     return QString::fromLatin1(kGenericErrorMessage);
 }
 

@@ -18,6 +18,8 @@
 //                        key missing or of another type, an error member of another type).
 // `errorMessageToShow` turns any caught std::exception into the text a screen shows.
 
+#include "foundation/errors/coded_error.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -39,20 +41,13 @@ using CloudJson = nlohmann::ordered_json;
 
 inline constexpr char kOfflineCode[] = "offline";
 inline constexpr char kOfflineMessage[] = "Can't reach Olvane Halcyne. Check your internet connection.";
-inline constexpr char kGenericErrorMessage[] = "Something went wrong.";
 inline constexpr char kSessionHeader[] = "X-Olvane-Session";
 
 // The error of every parent request. `code` is "error" and `message` is
 // "Something went wrong." when the service gave none.
-class ParentApiError : public std::runtime_error {
+class ParentApiError : public CodedError {
 public:
-    ParentApiError(QString code, QString message);
-    QString code() const { return m_code; }
-    QString message() const { return m_message; }
-
-private:
-    QString m_code;
-    QString m_message;
+    using CodedError::CodedError;
 };
 
 // A reply that breaks the service's contract. Screens show it as "Something went wrong.".
@@ -61,8 +56,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The message a screen shows for a caught error: a ParentApiError's own message,
-// "Something went wrong." for anything else.
+// The message a screen shows for a caught error: the own message of a ParentApiError
+// (or any other CodedError: device and protection-service errors), "Something went
+// wrong." for anything else.
 QString errorMessageToShow(const std::exception &error);
 
 QVariant cloudJsonToVariant(const CloudJson &value);

@@ -2,6 +2,7 @@
 
 #include "foundation/state/app_notifiers.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QPalette>
@@ -261,9 +262,8 @@ AppTheme::AppTheme()
         Q_EMIT colorsChanged();
     });
     connect(&AppNotifiers::instance(), &AppNotifiers::appThemeModeChanged, this, &AppTheme::followMode);
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::paletteChanged, this, [this] { setSystemDark(paletteLooksDark()); });
-    }
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        app->installEventFilter(this); // the system palette's changes tell its brightness
     // Start on the current brightness without animation.
     switch (AppNotifiers::instance().appThemeMode()) {
     case AppNotifiers::ThemeMode::Light:
@@ -308,6 +308,13 @@ void AppTheme::followMode()
     m_switch->setEndValue(target);
     m_switch->setDuration(m_switchDuration);
     m_switch->start();
+}
+
+bool AppTheme::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
+        setSystemDark(paletteLooksDark());
+    return QObject::eventFilter(watched, event);
 }
 
 void AppTheme::finishSwitch()

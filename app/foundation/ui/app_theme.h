@@ -337,6 +337,9 @@ Q_SIGNALS:
     void reduceMotionChanged();
     void switchDurationChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     AppTheme();
     void followMode();

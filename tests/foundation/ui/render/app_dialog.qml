@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Halcyne
 
 // A yes/no dialog over a page.
@@ -13,9 +12,9 @@ AppFrame {
         AppDialog {
             id: d
             title: "Remove this device?"
+            preferredWidth: 440
             ThemeText {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 380
+                width: parent.width
                 wrapMode: Text.Wrap
                 color: Theme.mutedText
                 text: "Mia's iPad stops following the family's rules. You can pair it again later."

@@ -29,6 +29,29 @@ private slots:
         QCOMPARE(normalizeZoneName(platform).value_or(QString()), expected);
     }
 
+    void deviceZone_data()
+    {
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("old name") << QByteArray("Asia/Calcutta") << "Asia/Kolkata";
+        QTest::newRow("current name") << QByteArray("Europe/Kyiv") << "Europe/Kyiv";
+        QTest::newRow("Etc/UTC") << QByteArray("Etc/UTC") << "UTC";
+        QTest::newRow("Etc offset zone") << QByteArray("Etc/GMT-3") << "";
+    }
+    void deviceZone()
+    {
+        QFETCH(QByteArray, tz);
+        QFETCH(QString, expected);
+        const QByteArray saved = qgetenv("TZ");
+        qputenv("TZ", tz);
+        const QString detected = detectDeviceTimeZone().value_or(QString());
+        if (saved.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", saved);
+        QCOMPARE(detected, expected);
+    }
+
     void offeredList()
     {
         const QStringList &zones = listZoneNames();

@@ -11,6 +11,10 @@ namespace halcyne::kit {
 
 class BrandPaintedItem : public QQuickPaintedItem {
     Q_OBJECT
+    // Registered (not creatable), and named in full by the painters below: the QML type
+    // tools look a base up by its qualified name, and without it lose the Item chain
+    // (anchors, objectName, visible) of every painter.
+    QML_ANONYMOUS
 public:
     explicit BrandPaintedItem(QQuickItem *parent = nullptr);
     int repaintRequests() const { return m_requests; }
@@ -23,7 +27,7 @@ private:
     int m_requests = 0;
 };
 
-class BrandBackdropPainter : public BrandPaintedItem {
+class BrandBackdropPainter : public halcyne::kit::BrandPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
@@ -39,7 +43,7 @@ private:
 };
 
 // The faceted panel, clipped to rounded corners of `radius` (anti-aliased).
-class LowPolyPainter : public BrandPaintedItem {
+class LowPolyPainter : public halcyne::kit::BrandPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
@@ -54,7 +58,7 @@ private:
     double m_radius = 0;
 };
 
-class PulseRingsPainter : public BrandPaintedItem {
+class PulseRingsPainter : public halcyne::kit::BrandPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY progressChanged)
@@ -74,7 +78,7 @@ private:
     QColor m_color = QColor(0x5B34E0);
 };
 
-class CelebrationBurstPainter : public BrandPaintedItem {
+class CelebrationBurstPainter : public halcyne::kit::BrandPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY progressChanged)
@@ -94,7 +98,7 @@ private:
     double m_reach = 110;
 };
 
-class ProgressRingPainter : public BrandPaintedItem {
+class ProgressRingPainter : public halcyne::kit::BrandPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     // The value as given; the ring draws it clamped to 0..1.

@@ -1,4 +1,5 @@
 import QtQuick
+import Halcyne
 
 // The brand mark image.
 Image {
@@ -6,7 +7,7 @@ Image {
     width: size
     height: size
     source: "qrc:/Halcyne/assets/brand/mark.png"
-    sourceSize: Qt.size(Math.ceil(size * 2), Math.ceil(size * 2))
+    sourceSize: KitRules.brandImageSourceSize(size)
     fillMode: Image.PreserveAspectFit
     smooth: true
     mipmap: true

@@ -8,7 +8,7 @@ Item {
     id: floating
     property real windowWidth: Window.window ? Window.window.width : 0
     readonly property int glyphSize: KitRules.floatingGlyphSize(windowWidth)
-    property real y01: 0
+    property real y01 // starts at 0; driven by the animation below
 
     width: glyphSize
     height: glyphSize + 12

@@ -46,8 +46,12 @@ Item {
         id: tap
         enabled: card.hasAction
         onTapped: {
-            if (card.hasAction)
-                card.action()
+            if (card.hasAction) {
+                // Through a local: the linter cannot tell a var property holding a function
+                // from any other value. Called on the card, as a direct call would be.
+                const run = card.action
+                run.call(card)
+            }
         }
     }
 }

@@ -22,8 +22,12 @@ Item {
     Accessible.onPressAction: button.activate()
 
     function activate() {
-        if (button.actionable)
-            button.action()
+        if (button.actionable) {
+            // Through a local: the linter cannot tell a var property holding a function
+            // from any other value. Called on the button, as a direct call would be.
+            const run = button.action
+            run.call(button)
+        }
     }
 
     KitShadow {

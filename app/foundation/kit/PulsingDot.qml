@@ -7,7 +7,7 @@ Item {
     property color tint: Theme.accent
     property real size: 8
     property bool animate: true
-    property real v: 0
+    property real v // starts at 0; driven by the animation below
     readonly property bool pulsing: animate && !Theme.reduceMotion
 
     width: 2.4 * size

@@ -6,7 +6,7 @@ import Halcyne
 Rectangle {
     id: box
     property real cornerRadius: 12
-    property real v: 0
+    property real v // starts at 0; driven by the animation below
     readonly property color base: Theme.dark ? "#221C38" : "#EDE8F7"
     readonly property color highlight: Theme.dark ? "#2D2548" : "#F8F5FF"
     // The band, in fractions of the width: base at b, highlight at m, base at e.

@@ -173,6 +173,12 @@ int KitRules::floatingGlyphSize(double windowWidth) const
     return kit::floatingGlyphSize(windowWidth);
 }
 
+QSize KitRules::brandImageSourceSize(double size) const
+{
+    const int side = int(std::ceil(size * 2));
+    return QSize(side, side);
+}
+
 QFont KitRules::resized(const QFont &base, double px) const
 {
     QFont f = base;

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QSize>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -64,6 +65,9 @@ public:
     Q_INVOKABLE int statStartDelay(int index) const;
     Q_INVOKABLE int statCountDuration(int index) const;
     Q_INVOKABLE int floatingGlyphSize(double windowWidth) const;
+    // The pixel size to decode a square brand image shown `size` wide: twice that,
+    // rounded up, so it stays sharp on dense screens.
+    Q_INVOKABLE QSize brandImageSourceSize(double size) const;
     // A font of `px` logical pixels (fractional sizes allowed), weight and letter spacing,
     // in "Sora" when sora is true.
     Q_INVOKABLE QFont font(double px, int weight, double letterSpacing = 0, bool sora = false) const;

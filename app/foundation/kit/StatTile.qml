@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Halcyne
 
 // The glassy number tile of the family home's summary hero, for the brand panel.
@@ -166,17 +165,20 @@ Item {
                     lineHeight: 34
                     transformOrigin: Item.Left
                     scale: implicitWidth > parent.width && implicitWidth > 0 ? parent.width / implicitWidth : 1
-                    layer.enabled: true
-                    layer.effect: DropShadow {
+                    KitTextShadow {
+                        z: -1
+                        anchors.fill: parent
+                        anchors.margins: -padding
+                        source: number
                         color: Theme.alpha("#2A1B5C", 1 / 3)
-                        verticalOffset: 3
+                        dy: 3
                         radius: 12
-                        samples: 25
                     }
                 }
             }
             SquareGap { size: 6 }
             FitWordsText {
+                id: labelText
                 objectName: "label"
                 // The label wraps within the tile's inner width, so long words neither
                 // overflow the tile nor get cut.
@@ -188,11 +190,13 @@ Item {
                 color: "white"
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Math.ceil(font.pixelSize > 0 ? font.pixelSize * 1.3 : 13.5 * factor * 1.3)
-                layer.enabled: true
-                layer.effect: DropShadow {
+                KitTextShadow {
+                    z: -1
+                    anchors.fill: parent
+                    anchors.margins: -padding
+                    source: labelText
                     color: Theme.alpha("#2A1B5C", 0.25)
                     radius: 6
-                    samples: 13
                 }
             }
         }
@@ -225,8 +229,12 @@ Item {
         id: tap
         enabled: tile.hasAction
         onTapped: {
-            if (tile.hasAction)
-                tile.action()
+            if (tile.hasAction) {
+                // Through a local: the linter cannot tell a var property holding a function
+                // from any other value. Called on the tile, as a direct call would be.
+                const run = tile.action
+                run.call(tile)
+            }
         }
     }
 }

@@ -5,6 +5,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QMetaProperty>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -376,6 +379,169 @@ void GradientText::paint(QPainter *painter)
     QPainterPath path;
     path.addText(0, metrics.ascent(), m_font, m_text);
     painter->fillPath(path, gradient);
+}
+
+namespace {
+// The Text properties the shadow's layout follows.
+constexpr const char *kTextLayoutProperties[] = {
+    "text", "font", "width", "height", "wrapMode", "maximumLineCount", "elide",
+    "lineHeight", "lineHeightMode", "horizontalAlignment"};
+
+// QQuickText's enum values, as QML gives them.
+constexpr int kTextNoWrap = 0, kTextWordWrap = 1, kTextWrapAnywhere = 3, kTextWrapAtWordBoundaryOrAnywhere = 4;
+constexpr int kTextElideNone = 3;
+constexpr int kTextFixedHeight = 1;
+
+QTextOption::WrapMode textWrap(int mode)
+{
+    switch (mode) {
+    case kTextNoWrap: return QTextOption::NoWrap;
+    case kTextWordWrap: return QTextOption::WordWrap;
+    case kTextWrapAnywhere: return QTextOption::WrapAnywhere;
+    case kTextWrapAtWordBoundaryOrAnywhere: return QTextOption::WrapAtWordBoundaryOrAnywhere;
+    default: return QTextOption::ManualWrap;
+    }
+}
+} // namespace
+
+KitTextShadow::KitTextShadow(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void KitTextShadow::setSource(QQuickItem *source)
+{
+    if (m_source == source)
+        return;
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+    m_source = source;
+    if (source) {
+        const QMetaObject *meta = source->metaObject();
+        const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("sourceUpdated()"));
+        for (const char *name : kTextLayoutProperties) {
+            const int index = meta->indexOfProperty(name);
+            if (index >= 0 && meta->property(index).hasNotifySignal())
+                connect(source, meta->property(index).notifySignal(), this, slot);
+        }
+    }
+    emit sourceChanged();
+    update();
+}
+
+KIT_SETTER(KitTextShadow, setColor, m_color, const QColor &)
+KIT_SETTER(KitTextShadow, setRadius, m_radius, double)
+KIT_SETTER(KitTextShadow, setDy, m_dy, double)
+
+void KitTextShadow::changedInput()
+{
+    emit changed();
+    update();
+}
+
+void KitTextShadow::sourceUpdated()
+{
+    update();
+}
+
+double KitTextShadow::padding() const
+{
+    return std::ceil(m_radius + std::abs(m_dy)) + 2;
+}
+
+void KitTextShadow::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+void KitTextShadow::paint(QPainter *painter)
+{
+    if (!m_source)
+        return;
+    const QString text = m_source->property("text").toString();
+    if (text.isEmpty())
+        return;
+    QFont font = m_source->property("font").value<QFont>();
+    // The Text item draws a point-sized font at the nearest half point.
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(qRound(font.pointSizeF() * 2) / 2.0);
+    const double boxWidth = m_source->width();
+    const int wrapMode = m_source->property("wrapMode").toInt();
+    const int maxLines = std::max(1, m_source->property("maximumLineCount").toInt());
+    const int elide = m_source->property("elide").toInt();
+    const double lineHeight = m_source->property("lineHeight").toDouble();
+    const bool fixedHeight = m_source->property("lineHeightMode").toInt() == kTextFixedHeight;
+    const int hAlign = m_source->property("horizontalAlignment").toInt();
+
+    // Lay the text out as the Text item does: design metrics (as its default rendering
+    // uses), lines stacked at the line height, the last allowed line elided.
+    QTextOption option;
+    option.setWrapMode(textWrap(wrapMode));
+    option.setUseDesignMetrics(true);
+    QStringList parts;
+    {
+        QTextLayout layout(text, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (int index = 0; index < maxLines; ++index) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            if (wrapMode != kTextNoWrap)
+                line.setLineWidth(boxWidth);
+            else
+                line.setNumColumns(text.size());
+            QString part = text.mid(line.textStart(), line.textLength());
+            const bool cut = index == maxLines - 1 && line.textStart() + line.textLength() < text.size();
+            if (cut && elide != kTextElideNone)
+                part = QFontMetricsF(font).elidedText(text.mid(line.textStart()).simplified(), static_cast<Qt::TextElideMode>(elide), boxWidth);
+            parts.append(part.trimmed());
+        }
+        layout.endLayout();
+    }
+
+    const double pad = padding();
+    const QSize pixels(std::max(1, static_cast<int>(std::ceil(width()))), std::max(1, static_cast<int>(std::ceil(height()))));
+    QImage mask(pixels, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(Qt::black);
+        QTextOption single = option;
+        single.setWrapMode(QTextOption::NoWrap);
+        double top = pad + std::round(m_dy);
+        for (const QString &part : parts) {
+            QTextLayout layout(part, font);
+            layout.setTextOption(single);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            if (line.isValid())
+                line.setNumColumns(part.size());
+            layout.endLayout();
+            if (!line.isValid())
+                continue;
+            double x = 0;
+            if (hAlign & Qt::AlignRight)
+                x = boxWidth - line.naturalTextWidth();
+            else if (hAlign & Qt::AlignHCenter)
+                x = (boxWidth - line.naturalTextWidth()) / 2;
+            layout.draw(&p, QPointF(pad + x, top));
+            top += fixedHeight ? lineHeight : line.height() * lineHeight;
+        }
+    }
+    blurImage(mask, (m_radius + 1) / 3.3333);
+    QImage tinted(pixels, QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(m_color);
+    {
+        QPainter p(&tinted);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.drawImage(0, 0, mask);
+    }
+    painter->drawImage(0, 0, tinted);
 }
 
 } // namespace halcyne::kit

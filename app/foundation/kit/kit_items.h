@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPointer>
 #include <QVariantList>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
@@ -177,6 +178,46 @@ private:
     QString m_text;
     QFont m_font;
     QVariantList m_colors;
+};
+
+// A soft drop shadow of a Text item's glyphs, drawn beneath it: make it a child of the
+// text with z: -1 and anchors.fill: parent, anchors.margins: -padding. It lays the
+// source's text out again (text, font, width, wrapping, line count, elision, line height,
+// horizontal alignment) and repaints when any of those change. `radius` and `dy` mean
+// what they mean for a Gaussian drop shadow effect (deviation (radius + 1) / 3.3333).
+// Drawn with QPainter, so it shows under every scene graph backend.
+class KitTextShadow : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem *source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY changed)
+    Q_PROPERTY(double dy READ dy WRITE setDy NOTIFY changed)
+    Q_PROPERTY(double padding READ padding NOTIFY changed)
+public:
+    explicit KitTextShadow(QQuickItem *parent = nullptr);
+    QQuickItem *source() const { return m_source; }
+    void setSource(QQuickItem *source);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &c);
+    double radius() const { return m_radius; }
+    void setRadius(double r);
+    double dy() const { return m_dy; }
+    void setDy(double v);
+    double padding() const;
+    void paint(QPainter *painter) override;
+Q_SIGNALS:
+    void sourceChanged();
+    void changed();
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+private Q_SLOTS:
+    void sourceUpdated();
+private:
+    void changedInput();
+    QPointer<QQuickItem> m_source;
+    QColor m_color = QColor(0, 0, 0, 85);
+    double m_radius = 0, m_dy = 0;
 };
 
 // Blurs the alpha of an ARGB32 premultiplied image in place (three box passes ~ Gaussian).

@@ -70,6 +70,18 @@ class TestKitViews : public QObject {
         QGuiApplication::sendEvent(&view, &event);
     }
 
+    // The bounds of the pixels darker than mid-grey in a grab of the view.
+    static QRect inkBounds(QQuickView &view)
+    {
+        const QImage shot = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+        QRect bounds;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 128)
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -284,6 +296,54 @@ private slots:
         // The count-up ends at the tile's value.
         QTRY_COMPARE_WITH_TIMEOUT(narrow->findChild<QQuickItem *>(QStringLiteral("number"))->property("text").toString(),
                                   QStringLiteral("3"), 3000);
+    }
+
+    // The text shadow lays its source out like the Text item: same lines, same wrap,
+    // same elision. Drawn unblurred in black, its ink covers the text's own ink.
+    void textShadowFollowsTheTextLayout_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("maxLines");
+        QTest::addRow("one line") << QStringLiteral("Sites blocked today") << 150 << 3;
+        QTest::addRow("wrapped") << QStringLiteral("Requests waiting for a parent") << 90 << 3;
+        QTest::addRow("elided") << QStringLiteral("Apps stopped today on every device at home") << 80 << 2;
+    }
+    void textShadowFollowsTheTextLayout()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, maxLines);
+        const QString textItem = QStringLiteral(R"(
+            Rectangle { anchors.fill: parent; color: "white" }
+            Text {
+                id: source
+                objectName: "source"
+                x: 40; y: 40; width: %1
+                text: "%2"
+                font: KitRules.font(13.5, 600)
+                wrapMode: Text.WordWrap
+                maximumLineCount: %3
+                elide: Text.ElideRight
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 18
+                color: %4
+                %5
+            })").arg(width).arg(text).arg(maxLines);
+        auto plain = show(textItem.arg(QStringLiteral("\"black\""), QString()).toUtf8());
+        QVERIFY(plain);
+        const int lines = find(*plain, "source")->property("lineCount").toInt();
+        const QRect textInk = inkBounds(*plain);
+        auto shadowed = show(textItem.arg(QStringLiteral("\"transparent\""),
+            QStringLiteral("KitTextShadow { z: -1; anchors.fill: parent; anchors.margins: -padding; source: source; color: \"black\" }")).toUtf8());
+        QVERIFY(shadowed);
+        const QRect shadowInk = inkBounds(*shadowed);
+        QVERIFY(!textInk.isEmpty());
+        QVERIFY2(std::abs(shadowInk.left() - textInk.left()) <= 2 && std::abs(shadowInk.right() - textInk.right()) <= 3
+                     && std::abs(shadowInk.top() - textInk.top()) <= 2 && std::abs(shadowInk.bottom() - textInk.bottom()) <= 2,
+                 qPrintable(QStringLiteral("%1 lines: text ink %2,%3 %4x%5, shadow ink %6,%7 %8x%9").arg(lines)
+                                .arg(textInk.x()).arg(textInk.y()).arg(textInk.width()).arg(textInk.height())
+                                .arg(shadowInk.x()).arg(shadowInk.y()).arg(shadowInk.width()).arg(shadowInk.height())));
     }
 
     void gaugeShowsItsFirstValueAtOnceThenGlides()

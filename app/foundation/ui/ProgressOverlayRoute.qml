@@ -58,7 +58,7 @@ FocusScope {
         }
     }
 
-    NumberAnimation on opacity { id: enterAnimation; from: 0; to: 1; duration: 160 }
+    NumberAnimation { id: enterAnimation; target: host; property: "opacity"; from: 0; to: 1; duration: 160; running: true }
     SequentialAnimation {
         id: exitAnimation
         ScriptAction { script: enterAnimation.stop() }

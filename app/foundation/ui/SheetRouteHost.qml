@@ -11,7 +11,7 @@ FocusScope {
     required property int routeId
     property var content
     property var contentProperties: ({})
-    property real progress: 0
+    property real progress // starts at 0; driven by the animations below
     readonly property alias contentItem: holder.item
     signal closed
 
@@ -36,7 +36,8 @@ FocusScope {
     Rectangle {
         id: sheet
         objectName: "sheet"
-        readonly property real keyboard: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+        // The typed InputMethod singleton (the same input method as Qt.inputMethod).
+        readonly property real keyboard: InputMethod.visible ? InputMethod.keyboardRectangle.height : 0
         width: Math.min(parent.width, 640)
         height: Math.min(flick.contentHeight, parent.height * 9 / 16 - keyboard)
         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Halcyne
@@ -27,7 +29,11 @@ Item {
             radius: width / 2
             color: compactButton.hovered ? Theme.alpha(Theme.foreground, 0.08) : "transparent"
         }
-        contentItem: Item {
+        // Declared here and handed over by reference: the animation below needs the
+        // icon's id, and an id inside a deferred contentItem would undo the deferral.
+        contentItem: compactContent
+        Item {
+            id: compactContent
             UiIcon {
                 id: compactIcon
                 anchors.centerIn: parent

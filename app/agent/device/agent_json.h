@@ -3,19 +3,12 @@
 #include <QString>
 #include <QVariant>
 
-#include <nlohmann/json.hpp>
+#include "foundation/json/json_value.h"
 
 namespace halcyne {
 
-// The agent's JSON: keeps members in the order they were written or received, so
-// request bodies go out in the documented order and received objects are forwarded
-// unchanged.
-using Json = nlohmann::ordered_json;
-
-// A device-channel value (codec kinds) as JSON; bytes become a list of numbers.
-Json variantToJson(const QVariant &value);
-// JSON as codec values (objects become QVariantMap, integers qint64).
-QVariant jsonToVariant(const Json &value);
+// The agent's JSON is the app's (members kept in order); jsonFromVariant turns a
+// device-channel value into it.
 
 // The text form of a value: a string as it is, null as the empty text, anything else
 // as its JSON text.

@@ -202,7 +202,7 @@ QCoro::Task<Json> DeviceAgent::readSetupSteps()
     const auto answer = co_await invokeDeviceMethod(QStringLiteral("setupSteps"), DeviceAnswer::List);
     if (!answer)
         co_return Json::array();
-    co_return variantToJson(*answer);
+    co_return jsonFromVariant(*answer);
 }
 
 QCoro::Task<qint64> DeviceAgent::readUsedMinutesToday()
@@ -271,7 +271,7 @@ QCoro::Task<std::optional<Json>> DeviceAgent::readPendingAsk()
     Json ask = Json::object();
     const QVariantMap map = answer->toMap();
     for (auto it = map.begin(); it != map.end(); ++it)
-        ask[ss(it.key())] = ss(jsonTextForm(variantToJson(it.value())));
+        ask[ss(it.key())] = ss(jsonTextForm(jsonFromVariant(it.value())));
     co_return ask;
 }
 

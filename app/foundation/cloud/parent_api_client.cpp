@@ -59,40 +59,6 @@ QString errorMessageToShow(const std::exception &error)
     return QString::fromLatin1(kGenericErrorMessage);
 }
 
-QVariant cloudJsonToVariant(const CloudJson &value)
-{
-    switch (value.type()) {
-    case CloudJson::value_t::object: {
-        QVariantMap map;
-        for (const auto &[key, member] : value.items())
-            map.insert(QString::fromStdString(key), cloudJsonToVariant(member));
-        return map;
-    }
-    case CloudJson::value_t::array: {
-        QVariantList list;
-        list.reserve(qsizetype(value.size()));
-        for (const auto &item : value)
-            list.append(cloudJsonToVariant(item));
-        return list;
-    }
-    case CloudJson::value_t::string:
-        return QString::fromStdString(value.get<std::string>());
-    case CloudJson::value_t::boolean:
-        return value.get<bool>();
-    case CloudJson::value_t::number_integer:
-        return qint64(value.get<std::int64_t>());
-    case CloudJson::value_t::number_unsigned: {
-        const auto n = value.get<std::uint64_t>();
-        return n <= std::uint64_t(std::numeric_limits<qint64>::max()) ? QVariant(qint64(n))
-                                                                       : QVariant(double(n));
-    }
-    case CloudJson::value_t::number_float:
-        return value.get<double>();
-    default:
-        return QVariant::fromValue(nullptr);
-    }
-}
-
 QVariantList cloudJsonEntries(const CloudJson &value)
 {
     QVariantList entries;
@@ -100,52 +66,8 @@ QVariantList cloudJsonEntries(const CloudJson &value)
         return entries;
     for (const auto &[key, member] : value.items())
         entries.append(QVariantMap{{QStringLiteral("key"), QString::fromStdString(key)},
-                                   {QStringLiteral("value"), cloudJsonToVariant(member)}});
+                                   {QStringLiteral("value"), jsonToVariant(member)}});
     return entries;
-}
-
-CloudJson cloudJsonFromVariant(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return nullptr;
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return value.toLongLong();
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = value.toDouble();
-        if (d == double(qint64(d)) && std::abs(d) < 9.0e15)
-            return qint64(d); // QML numbers arrive as double; whole ones go out as integers
-        return d;
-    }
-    case QMetaType::QString:
-        return utf8(value.toString());
-    case QMetaType::QVariantMap: {
-        CloudJson object = CloudJson::object();
-        const QVariantMap map = value.toMap();
-        for (auto it = map.begin(); it != map.end(); ++it)
-            object[utf8(it.key())] = cloudJsonFromVariant(it.value());
-        return object;
-    }
-    case QMetaType::QVariantList:
-    case QMetaType::QStringList: {
-        CloudJson array = CloudJson::array();
-        for (const QVariant &item : value.toList())
-            array.push_back(cloudJsonFromVariant(item));
-        return array;
-    }
-    default:
-        if (value.canConvert<QVariantMap>() && value.typeId() != QMetaType::QString)
-            return cloudJsonFromVariant(QVariant(value.toMap()));
-        if (value.canConvert<QVariantList>())
-            return cloudJsonFromVariant(QVariant(value.toList()));
-        return utf8(value.toString());
-    }
 }
 
 ParentApiClient &ParentApiClient::instance()

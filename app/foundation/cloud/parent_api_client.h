@@ -4,13 +4,10 @@
 // routine `sendCloudRequest`, the five verbs on it, the session operations and every
 // account and parent endpoint.
 //
-// Replies are `CloudJson` (nlohmann::ordered_json), so objects keep the service's
-// member order. Screens read them through `cloudJsonToVariant`:
-//   object -> QVariantMap (QML sees a JS object; note that QVariantMap sorts its keys,
-//             so where member order matters use `cloudJsonEntries`),
-//   array  -> QVariantList in document order,
-//   string -> QString, bool -> bool, integer -> qint64, other number -> double,
-//   null   -> QVariant::fromValue(nullptr) (QML null).
+// Replies are `CloudJson` (the app's ordered Json), so objects keep the service's
+// member order. Screens read them through `jsonToVariant` (foundation/json): objects
+// become QVariantMap, which sorts its keys, so where member order matters use
+// `cloudJsonEntries`; arrays stay in document order.
 //
 // Errors are C++ exceptions carried through QCoro::Task:
 //   ParentApiError       the service refused, or could not be reached ("offline");
@@ -19,6 +16,7 @@
 // `errorMessageToShow` turns any caught std::exception into the text a screen shows.
 
 #include "foundation/errors/coded_error.h"
+#include "foundation/json/json_value.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -37,7 +35,7 @@ class QNetworkAccessManager;
 
 namespace halcyne {
 
-using CloudJson = nlohmann::ordered_json;
+using CloudJson = Json;
 
 inline constexpr char kOfflineCode[] = "offline";
 inline constexpr char kOfflineMessage[] = "Can't reach Olvane Halcyne. Check your internet connection.";
@@ -61,11 +59,9 @@ public:
 // wrong." for anything else.
 QString errorMessageToShow(const std::exception &error);
 
-QVariant cloudJsonToVariant(const CloudJson &value);
 // The members of an object in document order, as a list of {"key", "value"} maps;
 // an empty list for anything but an object.
 QVariantList cloudJsonEntries(const CloudJson &value);
-CloudJson cloudJsonFromVariant(const QVariant &value);
 
 class ParentApiClient : public QObject {
     Q_OBJECT

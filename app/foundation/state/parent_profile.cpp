@@ -11,7 +11,7 @@ QCoro::Task<> refreshParentProfile()
 {
     try {
         CloudJson record = co_await ParentApiClient::instance().fetchProfile();
-        AppNotifiers::instance().setParentProfile(cloudJsonToVariant(record));
+        AppNotifiers::instance().setParentProfile(jsonToVariant(record));
     } catch (...) {
         // Keep the last record; the shell shows no message for this.
     }

@@ -488,7 +488,7 @@ private slots:
     void variantForm()
     {
         const CloudJson reply = CloudJson::parse(R"({"b":[3,1,2],"a":null,"n":7,"f":1.5,"s":"x","t":true})");
-        const QVariantMap map = cloudJsonToVariant(reply).toMap();
+        const QVariantMap map = jsonToVariant(reply).toMap();
         QCOMPARE(map.value("b").toList(), (QVariantList{qint64(3), qint64(1), qint64(2)}));
         QVERIFY(map.value("a").isNull());
         QVERIFY(map.contains("a"));
@@ -498,7 +498,7 @@ private slots:
         const QVariantList entries = cloudJsonEntries(reply);
         QCOMPARE(entries.first().toMap().value("key").toString(), QStringLiteral("b"));
         QCOMPARE(entries.last().toMap().value("key").toString(), QStringLiteral("t"));
-        QCOMPARE(cloudJsonFromVariant(QVariantMap{{"n", 3.0}, {"l", QVariantList{true}}}).dump(),
+        QCOMPARE(jsonFromVariant(QVariantMap{{"n", 3.0}, {"l", QVariantList{true}}}).dump(),
                  std::string(R"({"l":[true],"n":3})"));
     }
 };

@@ -59,7 +59,7 @@ struct DeviceReply {
 struct DeviceAgentOptions {
     // Origin of the cloud service, no trailing slash. Default: the build setting.
     QString baseUrl;
-    // The current time (any time spec; used as a moment). Default: the system clock.
+    // The current time (in any time zone; used as a moment). Default: the system clock.
     std::function<QDateTime()> clock;
     // Fills the bytes from a cryptographically secure source. Default: OpenSSL's.
     std::function<void(unsigned char *, std::size_t)> random;

@@ -6,6 +6,7 @@
 
 #include "await_task.h"
 #include <QEventLoop>
+#include <QtGlobal>
 
 #include <exception>
 #include <optional>
@@ -40,6 +41,18 @@ T await(QCoro::Task<T> task)
         std::rethrow_exception(error);
     if constexpr (!std::is_void_v<T>)
         return std::move(*result);
+}
+
+// Runs the task and gives the error of type E it raised; any other ending fails the test.
+template <typename E, typename T>
+E awaitError(QCoro::Task<T> task)
+{
+    try {
+        await(std::move(task));
+    } catch (const E &e) {
+        return e;
+    }
+    qFatal("the task did not raise the expected error");
 }
 
 } // namespace halcyne::test

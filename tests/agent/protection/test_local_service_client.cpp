@@ -20,18 +20,6 @@ QString text(const J &value)
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString::fromStdString(value.dump());
 }
 
-// Runs the task and gives the LocalServiceError it raised (fails the test otherwise).
-template <typename T>
-LocalServiceError errorOf(QCoro::Task<T> task)
-{
-    try {
-        test::await(std::move(task));
-    } catch (const LocalServiceError &e) {
-        return e;
-    }
-    qFatal("expected a LocalServiceError");
-}
-
 } // namespace
 
 class TestLocalServiceClient : public QObject {
@@ -189,7 +177,7 @@ private slots:
         QFETCH(QString, message);
         service->setReply("POST", QStringLiteral("/unlock"), {status, body});
         LocalServiceClient client(settings());
-        const auto e = errorOf(client.performParentAction(QStringLiteral("1"), QStringLiteral("verify")));
+        const auto e = test::awaitError<LocalServiceError>(client.performParentAction(QStringLiteral("1"), QStringLiteral("verify")));
         QCOMPARE(e.code(), code);
         QCOMPARE(e.message(), message);
     }
@@ -205,7 +193,7 @@ private slots:
     {
         service->setReply("GET", QStringLiteral("/status"), {200, {}, true});
         LocalServiceClient client(settings());
-        const auto e = errorOf(client.getProtectionStatus());
+        const auto e = test::awaitError<LocalServiceError>(client.getProtectionStatus());
         QCOMPARE(e.code(), QStringLiteral("not_running"));
     }
 
@@ -213,7 +201,7 @@ private slots:
     {
         QVERIFY(QFile::remove(service->tokenFile()));
         LocalServiceClient client(settings());
-        const auto e = errorOf(client.getProtectionStatus());
+        const auto e = test::awaitError<LocalServiceError>(client.getProtectionStatus());
         QCOMPARE(e.code(), QStringLiteral("not_installed"));
         QCOMPARE(e.message(), QString::fromUtf8(kNotInstalledMessage));
         QVERIFY(service->requests().empty());
@@ -226,7 +214,7 @@ private slots:
         token.write("\xff\xfe\xfd");
         token.close();
         LocalServiceClient client(settings());
-        QCOMPARE(errorOf(client.getProtectionStatus()).code(), QStringLiteral("not_installed"));
+        QCOMPARE(test::awaitError<LocalServiceError>(client.getProtectionStatus()).code(), QStringLiteral("not_installed"));
         QVERIFY(service->requests().empty());
     }
 
@@ -245,7 +233,7 @@ private slots:
         for (QTcpServer *server : service->servers())
             server->close();
         LocalServiceClient client(s);
-        QCOMPARE(errorOf(client.getProtectionStatus()).code(), QStringLiteral("not_running"));
+        QCOMPARE(test::awaitError<LocalServiceError>(client.getProtectionStatus()).code(), QStringLiteral("not_running"));
     }
 
     // The PIN must not reach whoever grabbed the port: a listener whose owner is not
@@ -274,7 +262,7 @@ private slots:
 
         writeTable(tcp, listenerOf + QByteArray::number(other) + "        0 12345 1 0000000000000000 100 0 0 10 0\n");
         LocalServiceClient refused(s);
-        QCOMPARE(errorOf(refused.performParentAction(QStringLiteral("2468"), QStringLiteral("exit"))).code(),
+        QCOMPARE(test::awaitError<LocalServiceError>(refused.performParentAction(QStringLiteral("2468"), QStringLiteral("exit"))).code(),
                  QStringLiteral("not_running"));
         QVERIFY(service->requests().empty());
 
@@ -288,7 +276,7 @@ private slots:
         writeTable(tcp6, "   0: 00000000000000000000000000000000:" + port.toLatin1() +
                              " 00000000000000000000000000000000:0000 0A 00000000:00000000 00:00000000 00000000  " +
                              QByteArray::number(other) + "        0 999 1\n");
-        QCOMPARE(errorOf(allowed.getProtectionStatus()).code(), QStringLiteral("not_running"));
+        QCOMPARE(test::awaitError<LocalServiceError>(allowed.getProtectionStatus()).code(), QStringLiteral("not_running"));
         QCOMPARE(service->requests().size(), 1u);
     }
 

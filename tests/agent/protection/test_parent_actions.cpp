@@ -51,17 +51,6 @@ std::string payloadText()
     return payload.dump();
 }
 
-template <typename T>
-LocalServiceError errorOf(QCoro::Task<T> task)
-{
-    try {
-        test::await(std::move(task));
-    } catch (const LocalServiceError &e) {
-        return e;
-    }
-    qFatal("expected a LocalServiceError");
-}
-
 } // namespace
 
 class TestParentActions : public QObject {
@@ -136,7 +125,7 @@ private slots:
     void lockoutEndToEnd()
     {
         for (int n = 1; n <= 5; ++n) {
-            const auto e = errorOf(act(QStringLiteral("0000"), QStringLiteral("verify")));
+            const auto e = test::awaitError<LocalServiceError>(act(QStringLiteral("0000"), QStringLiteral("verify")));
             QCOMPARE(e.code(), QStringLiteral("wrong_pin"));
             QCOMPARE(e.message(), QStringLiteral("That PIN or code is not correct."));
             clock = clock.addSecs(2);
@@ -153,7 +142,7 @@ private slots:
         // Within the minute even the right PIN is "locked", with no event and no change.
         clock = clock.addSecs(30);
         const Json lockedState = storedState();
-        const auto locked = errorOf(act(QStringLiteral("2468"), QStringLiteral("pause")));
+        const auto locked = test::awaitError<LocalServiceError>(act(QStringLiteral("2468"), QStringLiteral("pause")));
         QCOMPARE(locked.code(), QStringLiteral("locked"));
         QCOMPARE(locked.message(),
                  QStringLiteral("Too many wrong tries. Wait a moment, or use a parent unlock code from the parent app."));
@@ -162,7 +151,7 @@ private slots:
 
         // After the minute the counter is still there: one more wrong one locks for 2.
         clock = clock.addSecs(40);
-        QCOMPARE(errorOf(act(QStringLiteral("1357"), QStringLiteral("verify"))).code(), QStringLiteral("wrong_pin"));
+        QCOMPARE(test::awaitError<LocalServiceError>(act(QStringLiteral("1357"), QStringLiteral("verify"))).code(), QStringLiteral("wrong_pin"));
         QCOMPARE(qs(storedState().at("pin_locked_until")), formatIsoUtc(clock.addSecs(120)));
         QCOMPARE(events().last().at("hits").get<int>(), 6);
 
@@ -214,13 +203,13 @@ private slots:
     {
         storeState(Json{{"pin_failures", 3}});
         native->pickAppsReady = false;
-        const auto e = errorOf(act(QStringLiteral("2468"), QStringLiteral("apps")));
+        const auto e = test::awaitError<LocalServiceError>(act(QStringLiteral("2468"), QStringLiteral("apps")));
         QCOMPARE(e.code(), QStringLiteral("not_ready"));
         QCOMPARE(e.message(), QString::fromUtf8(kNotReadyMessage));
         QCOMPARE(storedState().at("pin_failures").get<int>(), 0); // the accepted secret was saved
 
         native->silence(QStringLiteral("pickApps")); // no native agent: not ready either
-        QCOMPARE(errorOf(act(QStringLiteral("2468"), QStringLiteral("apps"))).code(), QStringLiteral("not_ready"));
+        QCOMPARE(test::awaitError<LocalServiceError>(act(QStringLiteral("2468"), QStringLiteral("apps"))).code(), QStringLiteral("not_ready"));
 
         native->reset(QStringLiteral("pickApps"));
         native->pickAppsReady = true;
@@ -251,7 +240,7 @@ private slots:
     void unknownActionKeepsTheCounter()
     {
         storeState(Json{{"pin_failures", 3}});
-        const auto e = errorOf(act(QStringLiteral("2468"), QStringLiteral("dance")));
+        const auto e = test::awaitError<LocalServiceError>(act(QStringLiteral("2468"), QStringLiteral("dance")));
         QCOMPARE(e.code(), QStringLiteral("bad_action"));
         QCOMPARE(e.message(), QStringLiteral("Unknown action."));
         QCOMPARE(storedState().at("pin_failures").get<int>(), 3);
@@ -260,14 +249,14 @@ private slots:
     void withoutPolicyEverySecretIsWrong()
     {
         store->values.insert(QString::fromLatin1(kAgentStateKey), QStringLiteral(R"({"device_id":"dev-1","version":0})"));
-        QCOMPARE(errorOf(act(QStringLiteral("2468"), QStringLiteral("verify"))).code(), QStringLiteral("wrong_pin"));
+        QCOMPARE(test::awaitError<LocalServiceError>(act(QStringLiteral("2468"), QStringLiteral("verify"))).code(), QStringLiteral("wrong_pin"));
     }
 
     void pairingARegisteredDeviceIsRefused()
     {
         PairingRequest request;
         request.pairingCode = QStringLiteral("AB12CD");
-        const auto e = errorOf(backend->pairThisDevice(request));
+        const auto e = test::awaitError<LocalServiceError>(backend->pairThisDevice(request));
         QCOMPARE(e.code(), QStringLiteral("already_registered"));
         QCOMPARE(e.message(), QStringLiteral("This device is already protected."));
     }
@@ -290,7 +279,7 @@ private slots:
             throw std::logic_error("broken");
             co_return 0;
         };
-        const auto e = errorOf(runAgentCall(failing(true)));
+        const auto e = test::awaitError<LocalServiceError>(runAgentCall(failing(true)));
         QCOMPARE(e.code(), QStringLiteral("offline"));
         QCOMPARE(e.message(), QStringLiteral("No internet."));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, test::await(runAgentCall(failing(false))));

@@ -11,6 +11,7 @@ log="$build/standin_cloud.log"
 "$build/bin/standin_cloud" --port "$port" --demo > "$log" 2>&1 &
 standin=$!
 trap 'kill $standin 2>/dev/null || true' EXIT
+trap 'exit 130' INT TERM
 for _ in $(seq 50); do grep -q 'demo family' "$log" 2>/dev/null && break; sleep 0.1; done
 echo "Stand-in cloud on http://127.0.0.1:$port (log, with e-mail codes: $log)"
 grep 'demo family' "$log" || true

@@ -313,9 +313,13 @@ private slots:
         client.setSession(QStringLiteral("tok"));
         const CloudJson reply = test::await(client.getJson(QStringLiteral("/old")));
         QCOMPARE(reply.value("moved", false), true);
-        QCOMPARE(peer.received.size(), size_t(2));
-        QVERIFY(peer.received[1].head.startsWith("GET /new "));
-        QCOMPARE(RawHttpServer::headerOf(peer.received[1].head, "X-Olvane-Session"), QByteArray("tok"));
+        // Qt's connection may repeat the idempotent GET /old on its own before following
+        // the redirect; what matters is that /new was asked once, last, with the session.
+        QVERIFY(peer.received.size() >= 2);
+        for (size_t i = 0; i + 1 < peer.received.size(); ++i)
+            QVERIFY(peer.received[i].head.startsWith("GET /old "));
+        QVERIFY(peer.received.back().head.startsWith("GET /new "));
+        QCOMPARE(RawHttpServer::headerOf(peer.received.back().head, "X-Olvane-Session"), QByteArray("tok"));
     }
 
     void endpoints_data()

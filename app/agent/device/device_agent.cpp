@@ -3,16 +3,15 @@
 #include "agent/channel/device_channel_client.h"
 #include "agent/device/device_encoding.h"
 #include "foundation/format/date_time_parse.h"
+#include "foundation/net/reply_watch.h"
 #include "foundation/store/secure_store.h"
 
 #include "halcyne/build_settings.h"
 
 #include <QCoroNetworkReply>
-#include <QCoroSignal>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 #include <QDebug>
 
@@ -25,68 +24,6 @@ DeviceAgent::FilterUpdater &defaultFilterUpdater()
     static DeviceAgent::FilterUpdater updater;
     return updater;
 }
-
-// Watches one reply: settles when it finishes, when a 304 arrives (its body is never
-// read), when no response starts in time, or when the body stalls.
-class ReplyWatch : public QObject {
-    Q_OBJECT
-public:
-    enum class Outcome { Pending, Finished, NotModified, NoResponse, Stalled };
-
-    ReplyWatch(QNetworkReply *reply, std::chrono::milliseconds startTimeout, std::chrono::milliseconds idleTimeout)
-        : m_reply(reply), m_idle(idleTimeout)
-    {
-        m_timer.setSingleShot(true);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            settle(m_headers ? Outcome::Stalled : Outcome::NoResponse);
-            m_reply->abort();
-        });
-        connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
-            const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-            if (!status.isValid())
-                return;
-            // A redirect's headers are not the response yet.
-            const int code = status.toInt();
-            if (code >= 300 && code < 400 && code != 304)
-                return;
-            m_headers = true;
-            m_timer.start(m_idle);
-            if (code == 304) {
-                settle(Outcome::NotModified);
-                m_reply->abort();
-            }
-        });
-        connect(reply, &QNetworkReply::downloadProgress, this, [this] {
-            if (m_headers && m_outcome == Outcome::Pending)
-                m_timer.start(m_idle);
-        });
-        connect(reply, &QNetworkReply::finished, this, [this] { settle(Outcome::Finished); });
-        m_timer.start(startTimeout);
-    }
-
-    Outcome outcome() const { return m_outcome; }
-
-Q_SIGNALS:
-    void settled();
-
-private:
-    void settle(Outcome outcome)
-    {
-        if (m_outcome != Outcome::Pending)
-            return;
-        m_outcome = outcome;
-        m_timer.stop();
-        // Queued: the waiting coroutine may end (and destroy this watch) as soon as
-        // it resumes, which must not happen inside one of this watch's own slots.
-        QMetaObject::invokeMethod(this, &ReplyWatch::settled, Qt::QueuedConnection);
-    }
-
-    QNetworkReply *m_reply;
-    std::chrono::milliseconds m_idle;
-    QTimer m_timer;
-    bool m_headers = false;
-    Outcome m_outcome = Outcome::Pending;
-};
 
 struct ReplyDeleter {
     void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
@@ -325,11 +262,13 @@ QCoro::Task<DeviceReply> DeviceAgent::sendDeviceRequest(QString method, QString 
         raw = m_http->sendCustomRequest(request, verb);
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(raw);
 
-    ReplyWatch watch(raw, m_options.responseStartTimeout, m_options.bodyInactivityTimeout);
-    if (!raw->isFinished())
-        co_await qCoro(&watch, &ReplyWatch::settled);
+    ReplyWatch::Limits limits;
+    limits.responseStart = m_options.responseStartTimeout;
+    limits.inactivity = m_options.bodyInactivityTimeout;
+    limits.settleOnNotModified = true;
+    ReplyWatch watch(raw, limits);
+    const ReplyWatch::Outcome outcome = co_await watch.settledOutcome();
 
-    const auto outcome = watch.outcome();
     const QVariant statusAttr = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (outcome == ReplyWatch::Outcome::NoResponse || outcome == ReplyWatch::Outcome::Stalled
         || !statusAttr.isValid())
@@ -486,5 +425,3 @@ QCoro::Task<> DeviceAgent::runDetached(QCoro::Task<> task, QString what)
 }
 
 } // namespace halcyne
-
-#include "device_agent.moc"

@@ -1,13 +1,12 @@
 #include "foundation/cloud/parent_api_client.h"
 
+#include "foundation/net/reply_watch.h"
 #include "foundation/store/secure_store.h"
 #include "halcyne/build_settings.h"
 
-#include <QCoroSignal>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 #include <cmath>
@@ -109,8 +108,6 @@ QCoro::Task<CloudJson> ParentApiClient::sendCloudRequest(QString method, QString
     // password in the body reaches another host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
-    // A reply that stops sending (before or after its headers) ends after this pause.
-    request.setTransferTimeout(int(m_inactivityTimeout.count()));
 
     const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
     const QByteArray verb = method.toLatin1();
@@ -128,31 +125,14 @@ QCoro::Task<CloudJson> ParentApiClient::sendCloudRequest(QString method, QString
         }
     });
 
-    // 30 s for the status and headers: a timer racing the reply's first metadata.
-    {
-        QTimer gate;
-        gate.setSingleShot(true);
-        bool headersArrived = false;
-        const auto arrived = [&gate, &headersArrived] {
-            headersArrived = true;
-            gate.start(0);
-        };
-        QObject::connect(raw, &QNetworkReply::metaDataChanged, &gate, arrived);
-        QObject::connect(raw, &QNetworkReply::finished, &gate, arrived);
-        if (!raw->isFinished()) {
-            gate.start(int(m_headersTimeout.count()));
-            co_await qCoro(&gate, &QTimer::timeout);
-        } else {
-            headersArrived = true;
-        }
-        QObject::disconnect(raw, nullptr, &gate, nullptr);
-        if (!headersArrived) {
-            raw->abort();
-            throw offline();
-        }
-    }
-    if (!raw->isFinished())
-        co_await qCoro(raw, &QNetworkReply::finished);
+    // 30 s for the status and headers, then a body that stops sending ends after a pause.
+    ReplyWatch::Limits limits;
+    limits.responseStart = m_headersTimeout;
+    limits.inactivity = m_inactivityTimeout;
+    ReplyWatch watch(raw, limits);
+    const ReplyWatch::Outcome outcome = co_await watch.settledOutcome();
+    if (outcome == ReplyWatch::Outcome::NoResponse || outcome == ReplyWatch::Outcome::Stalled)
+        throw offline();
 
     const QVariant statusAttr = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError netError = raw->error();

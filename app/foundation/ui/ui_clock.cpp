@@ -98,4 +98,12 @@ int ManualUiClock::pending() const
     return int(std::count_if(m_entries.begin(), m_entries.end(), [](const auto &e) { return e->alive; }));
 }
 
+ManualUiClock *ManualUiClock::installNew()
+{
+    auto owned = std::make_unique<ManualUiClock>();
+    ManualUiClock *clock = owned.get();
+    UiClock::install(std::move(owned));
+    return clock;
+}
+
 } // namespace halcyne

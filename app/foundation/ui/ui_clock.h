@@ -32,6 +32,9 @@ public:
 // order of their due times.
 class ManualUiClock : public UiClock {
 public:
+    // Installs a fresh manual clock as the one in use and returns it (owned by UiClock).
+    static ManualUiClock *installNew();
+
     std::unique_ptr<UiTimer> start(int ms, bool repeating, std::function<void()> fn) override;
     void advance(int ms);
     long long now() const { return m_now; }

@@ -69,9 +69,7 @@ private slots:
 
     void init()
     {
-        auto owned = std::make_unique<ManualUiClock>();
-        clock = owned.get();
-        UiClock::install(std::move(owned));
+        clock = ManualUiClock::installNew();
     }
 
     void reloadRules()

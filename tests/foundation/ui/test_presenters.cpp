@@ -61,9 +61,7 @@ private slots:
 
     void init()
     {
-        auto owned = std::make_unique<ManualUiClock>();
-        clock = owned.get();
-        UiClock::install(std::move(owned));
+        clock = ManualUiClock::installNew();
         ToastQueue::instance().clear();
         view = std::make_unique<QQuickView>();
         addAppImportPaths(*view->engine());

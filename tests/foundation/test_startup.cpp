@@ -21,9 +21,14 @@ class TestStartup : public QObject {
 
     QString shownScreen(QQuickView &view)
     {
-        auto *label = view.rootObject() ? view.rootObject()->findChild<QObject *>(QStringLiteral("screenName"))
-                                        : nullptr;
-        return label ? label->property("text").toString() : QString();
+        // Each first screen's root carries its type's name as its object name.
+        if (!view.rootObject())
+            return {};
+        for (const char *name : {"WelcomeScreen", "SignInScreen", "ParentShell", "ChildHomeScreen"}) {
+            if (view.rootObject()->findChild<QObject *>(QString::fromLatin1(name)))
+                return QString::fromLatin1(name);
+        }
+        return {};
     }
 
 private slots:

@@ -9,9 +9,41 @@ AppFrame {
     required property AppRootController controller
 
     Component {
-        id: firstScreen
-        FirstScreenPlaceholder {}
+        id: welcomeScreen
+        WelcomeScreen {
+            objectName: "WelcomeScreen"
+        }
+    }
+    Component {
+        id: signInScreen
+        SignInScreen {
+            objectName: "SignInScreen"
+        }
+    }
+    Component {
+        id: parentShell
+        ParentShell {
+            objectName: "ParentShell"
+        }
+    }
+    Component {
+        id: childHomeScreen
+        ChildHomeScreen {
+            objectName: "ChildHomeScreen"
+        }
     }
 
-    Component.onCompleted: root.navigator.replaceAllPages(firstScreen, { screenName: root.controller.firstScreen })
+    function firstScreenComponent(name: string): Component {
+        switch (name) {
+        case "SignInScreen":
+            return signInScreen;
+        case "ParentShell":
+            return parentShell;
+        case "ChildHomeScreen":
+            return childHomeScreen;
+        }
+        return welcomeScreen;
+    }
+
+    Component.onCompleted: root.navigator.replaceAllPages(firstScreenComponent(root.controller.firstScreen))
 }

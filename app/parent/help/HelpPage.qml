@@ -1,0 +1,13 @@
+import QtQuick
+import Halcyne
+
+// Not built yet: shows the screen's name.
+Item {
+
+    ThemeText {
+        objectName: "screenName"
+        anchors.centerIn: parent
+        text: "HelpPage"
+        textStyle: Theme.headlineSmall
+    }
+}

@@ -1,3 +1,4 @@
+#include "foundation/format/date_format.h"
 #include "foundation/format/date_time_parse.h"
 #include "foundation/format/duration_format.h"
 
@@ -9,6 +10,41 @@ using namespace halcyne;
 class TestFormat : public QObject {
     Q_OBJECT
 private slots:
+    // The exact texts ICU's en_US data gives for the skeletons the screens use.
+    void dateSkeletons_data()
+    {
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<QString>("skeleton");
+        QTest::addColumn<QString>("text");
+        const QDateTime afternoon(QDate(2026, 3, 5), QTime(15, 7));
+        const QDateTime morning(QDate(2026, 12, 17), QTime(9, 0));
+        const QString nnbsp = QString(QChar(0x202F));
+        QTest::newRow("MMMd") << afternoon << "MMMd" << "Mar 5";
+        QTest::newRow("jm afternoon") << afternoon << "jm" << "3:07" + nnbsp + "PM";
+        QTest::newRow("jm morning") << morning << "jm" << "9:00" + nnbsp + "AM";
+        QTest::newRow("MMMMEEEEd") << morning << "MMMMEEEEd" << "Thursday, December 17";
+        QTest::newRow("MMMEd") << afternoon << "MMMEd" << "Thu, Mar 5";
+        QTest::newRow("E") << afternoon << "E" << "Thu";
+        QTest::newRow("yMMMd") << morning << "yMMMd" << "Dec 17, 2026";
+        QTest::newRow("invalid time") << QDateTime() << "MMMd" << "";
+    }
+    void dateSkeletons()
+    {
+        QFETCH(QDateTime, time);
+        QFETCH(QString, skeleton);
+        QFETCH(QString, text);
+        QCOMPARE(formatDateSkeleton(time, skeleton), text);
+    }
+
+    void shortDateTimeJoinsDateAndTime()
+    {
+        const QDateTime time(QDate(2026, 3, 5), QTime(15, 7));
+        QCOMPARE(formatShortDateTime(time), QString("Mar 5 3:07") + QChar(0x202F) + "PM");
+        // A time in another zone is shown with its own wall clock, not converted.
+        const QDateTime tokyo(QDate(2026, 3, 5), QTime(1, 30), QTimeZone("Asia/Tokyo"));
+        QCOMPARE(formatDateSkeleton(tokyo, "jm"), QString("1:30") + QChar(0x202F) + "AM");
+    }
+
     void durationChoice_data()
     {
         QTest::addColumn<int>("minutes");

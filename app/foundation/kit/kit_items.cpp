@@ -1,6 +1,7 @@
 #include "foundation/kit/kit_items.h"
 
 #include "foundation/kit/brand_paint.h"
+#include "foundation/kit/kit_icons_more.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -188,6 +189,8 @@ void KitIcon::paint(QPainter *painter)
     } else if (n.startsWith(QLatin1String("inbox"))) {
         path.moveTo(4, 13); path.lineTo(8.5, 13); path.lineTo(10, 15.5); path.lineTo(14, 15.5); path.lineTo(15.5, 13);
         path.lineTo(20, 13); path.addRoundedRect(QRectF(4, 5, 16, 14), 2, 2);
+    } else if (addMoreIconPath(n, path)) {
+        // One of the further icons (kit_icons_more.cpp).
     } else {
         // Anything unnamed: a star.
         for (int i = 0; i < 10; ++i) {

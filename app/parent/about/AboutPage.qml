@@ -221,7 +221,7 @@ Item {
                         id: siteButton
                         objectName: "aboutSiteButton"
                         kind: "outlined"
-                        icon: "language"
+                        iconName: "language"
                         text: SupportLinks.siteHost
                         onClicked: SupportLinks.open(SupportLinks.productSite)
                     }
@@ -229,7 +229,7 @@ Item {
                         id: mailButton
                         objectName: "aboutMailButton"
                         kind: "outlined"
-                        icon: "mail"
+                        iconName: "mail"
                         text: SupportLinks.supportEmail
                         onClicked: SupportLinks.open(SupportLinks.plainMailLink)
                     }

@@ -42,7 +42,7 @@ PageFrame {
         PageActionButton {
             objectName: "emailSupport"
             kind: "filled"
-            icon: "mail"
+            iconName: "mail"
             text: "Email support"
             fill: "white"
             tint: "#5B34E0"
@@ -51,7 +51,7 @@ PageFrame {
         PageActionButton {
             objectName: "websiteButton"
             kind: "outlined"
-            icon: "open_in_new"
+            iconName: "open_in_new"
             text: "Website"
             tint: "white"
             borderColor: Qt.rgba(1, 1, 1, 0.54)

@@ -8,7 +8,7 @@ AbstractButton {
     id: button
 
     property string kind: "filled"
-    property string icon
+    property string iconName
     property color tint: kind === "filled" ? "white" : Theme.accent
     property color fill: Theme.filledButton
     property color borderColor: Theme.outline
@@ -30,11 +30,11 @@ AbstractButton {
             anchors.centerIn: parent
             spacing: 8
             KitIcon {
-                visible: button.icon !== ""
+                visible: button.iconName !== ""
                 width: button.iconSize
                 height: button.iconSize
                 anchors.verticalCenter: parent.verticalCenter
-                name: button.icon
+                name: button.iconName
                 color: button.tint
             }
             Text {

@@ -137,7 +137,7 @@ PageCard {
             PageActionButton {
                 objectName: "approveButton"
                 kind: "filled"
-                icon: card.approveIcon
+                iconName: card.approveIcon
                 text: card.approveLabel
                 enabled: !card.locked
                 onClicked: card.controller.approve(card.requestId)
@@ -145,7 +145,7 @@ PageCard {
             PageActionButton {
                 objectName: "otherTimeButton"
                 kind: "outlined"
-                icon: "tune"
+                iconName: "tune"
                 text: "Other time"
                 enabled: !card.locked
                 onClicked: card.controller.chooseOtherTime(card.requestId)

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Halcyne
 
@@ -72,7 +71,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.verticalCenterOffset: 6
                         kind: "text"
-                        icon: "cleaning"
+                        iconName: "cleaning"
                         text: "Clear answered"
                         onClicked: ctl.clearAnswered()
                     }

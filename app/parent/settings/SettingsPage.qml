@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Halcyne
@@ -182,7 +181,7 @@ Item {
                 id: button
                 objectName: "signOutButton"
                 kind: "outlined"
-                icon: "logout"
+                iconName: "logout"
                 text: "Sign out"
                 enabled: !ctl.signingOut
                 onClicked: ctl.signOut()

@@ -43,9 +43,13 @@ inline QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
     return out;
 }
 
+// The first visible one (a delegate being replaced may linger hidden), else the first.
 inline QQuickItem *itemNamed(QQuickItem *root, const QString &name)
 {
     const auto all = itemsNamed(root, name);
+    for (QQuickItem *item : all)
+        if (item->isVisible())
+            return item;
     return all.isEmpty() ? nullptr : all.first();
 }
 

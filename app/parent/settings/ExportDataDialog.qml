@@ -24,7 +24,7 @@ AppDialog {
             wrapMode: TextEdit.WrapAnywhere
             text: dialog.text
             font.family: "monospace"
-            font.pixelSize: 12.5
+            font.pixelSize: 13
             color: Theme.foreground
             selectionColor: Theme.alpha(Theme.accent, 0.35)
             background: Rectangle {

@@ -6,11 +6,21 @@
 #include "foundation/ui/app_navigator.h"
 #include "foundation/ui/presenters.h"
 
+#include <QJSValue>
 #include <QUrl>
 
 namespace halcyne {
 
 namespace {
+
+// A value a QML dialog closed with, as plain Qt values (JavaScript objects arrive
+// wrapped).
+QVariant plainValue(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toVariant();
+    return value;
+}
 
 // Text, numbers and booleans as text; null, lists and maps as the empty text.
 QString textForm(const QVariant &value)
@@ -210,7 +220,7 @@ QCoro::Task<> SettingsPageController::changePinTask()
     m_pinBusy = true;
     QPointer<SettingsPageController> self(this);
     try {
-        const QVariant answer = co_await showAppDialog(pinDialog);
+        const QVariant answer = plainValue(co_await showAppDialog(pinDialog));
         if (!self)
             co_return;
         const QVariantMap typed = answer.toMap();
@@ -315,7 +325,7 @@ QCoro::Task<> SettingsPageController::deleteAccountTask()
     m_deleteBusy = true;
     QPointer<SettingsPageController> self(this);
     try {
-        const QVariant answer = co_await showAppDialog(deleteDialog);
+        const QVariant answer = plainValue(co_await showAppDialog(deleteDialog));
         if (!self)
             co_return;
         if (answer.typeId() != QMetaType::QString) {

@@ -37,6 +37,48 @@ QCoro::Task<std::optional<QString>> loadStoredMode()
     co_return co_await readSecureValue(QString::fromLatin1(kModeKey));
 }
 
+namespace {
+
+// At start the three stored values are read together: each read is a round trip to the
+// keyring, and the first also pays for starting its client.
+struct StoredValues {
+    std::optional<QString> session;
+    std::optional<QString> theme;
+    std::optional<QString> mode;
+};
+
+QCoro::Task<StoredValues> readStoredValues()
+{
+    auto session = readSecureValue(QString::fromLatin1(kSessionKey));
+    auto theme = readSecureValue(QString::fromLatin1(kThemeKey));
+    auto mode = readSecureValue(QString::fromLatin1(kModeKey));
+    // Every read is awaited before a failure is passed on, so none is left running.
+    StoredValues values;
+    std::exception_ptr failure;
+    try {
+        values.session = co_await std::move(session);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        values.theme = co_await std::move(theme);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    try {
+        values.mode = co_await std::move(mode);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return values;
+}
+
+} // namespace
+
 QCoro::Task<> setUpMainWindow(WindowManager wm)
 {
     co_await wm.waitUntilReadyToShow();
@@ -67,9 +109,10 @@ QCoro::Task<bool> AppStartup::restoreStoredValues()
 {
     try {
         ParentApiClient::instance();
-        co_await loadStoredSession();
-        co_await loadStoredThemeMode();
-        m_mode = co_await loadStoredMode();
+        StoredValues values = co_await readStoredValues();
+        ParentApiClient::instance().setSession(std::move(values.session));
+        AppNotifiers::instance().setAppThemeMode(themeModeFromText(values.theme.value_or(QString())));
+        m_mode = std::move(values.mode);
         co_return true;
     } catch (const SecureStoreError &e) {
         m_failureTitle = QStringLiteral("Olvane Halcyne can't open its secure storage");

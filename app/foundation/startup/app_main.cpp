@@ -7,6 +7,7 @@
 #include "foundation/store/secure_store.h"
 
 #include <QDebug>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QTimer>
@@ -174,7 +175,24 @@ void AppStartup::showRoot()
     m_view->setSource(kRootView);
     if (m_view->status() == QQuickView::Error)
         qWarning() << "Halcyne root view failed to load:" << m_view->errors();
+    warmUpAfterFirstFrame();
     Q_EMIT viewReady();
+}
+
+void AppStartup::warmUpAfterFirstFrame()
+{
+    // The frame is swapped on the render thread: the warm-up runs on this one, queued.
+    auto *once = new QObject(this);
+    connect(m_view, &QQuickWindow::frameSwapped, once, [this, once] {
+        delete once;
+        if (!m_view)
+            return;
+        // Compiled once, these stay in the engine's cache for the navigator's hosts.
+        for (const char *host : {"DialogRouteHost", "SheetRouteHost", "ProgressOverlayRoute", "MenuRouteHost"}) {
+            const QUrl url(QStringLiteral("qrc:/Halcyne/%1.qml").arg(QLatin1String(host)));
+            new QQmlComponent(m_view->engine(), url, QQmlComponent::Asynchronous, this);
+        }
+    }, Qt::QueuedConnection);
 }
 
 void AppStartup::showFailure()

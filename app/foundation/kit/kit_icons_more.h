@@ -3,15 +3,14 @@
 #include <QPainterPath>
 #include <QString>
 
-namespace halcyne::kit {
+namespace halcyne {
 
-// More line icons on the 24 x 24 grid of KitIcon, for the parent pages: "forum",
-// "language", "more_time", "tune", "unlock", "close", "hourglass", "cleaning", "pin",
-// "folder", "download", "delete_forever", "palette", "help", "info", "logout",
-// "chevron_right", "search", "search_off", "support_agent", "mail", "open_in_new",
-// "visibility", "child_care", "no_wifi", "verified_user", "add_person",
-// "add_moderator", "expand_more", "admin_panel", "flag".
-// Adds the icon's strokes to `path`; false for a name it does not know.
+// More line icons for KitIcon, on the same 24 x 24 grid: the child screens' "more_time",
+// "language", "public_off", "lock_open", "close", "hourglass", "priority",
+// "chevron_right", "verified_user", "forum", "backspace", "help", "lightbulb",
+// "play_arrow", "pause", "pause_circle", "power", "send", "shield_person",
+// "shield_warning".
+// Adds the icon's path and returns true when the name is one of them.
 bool addMoreIconPath(const QString &name, QPainterPath &path);
 
-} // namespace halcyne::kit
+} // namespace halcyne

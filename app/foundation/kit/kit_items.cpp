@@ -2,6 +2,7 @@
 
 #include "foundation/kit/brand_paint.h"
 #include "foundation/kit/kit_icons_more.h"
+#include "foundation/kit/kit_icons_pages.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -147,7 +148,9 @@ void KitIcon::paint(QPainter *painter)
     painter->setBrush(Qt::NoBrush);
     const QString &n = m_name;
     QPainterPath path;
-    if (n == QLatin1String("add")) {
+    if (addMoreIconPath(n, path) || addPageIconPath(n, path)) {
+        // drawn above
+    } else if (n == QLatin1String("add")) {
         path.moveTo(12, 5); path.lineTo(12, 19); path.moveTo(5, 12); path.lineTo(19, 12);
     } else if (n == QLatin1String("remove")) {
         path.moveTo(5, 12); path.lineTo(19, 12);
@@ -189,8 +192,6 @@ void KitIcon::paint(QPainter *painter)
     } else if (n.startsWith(QLatin1String("inbox"))) {
         path.moveTo(4, 13); path.lineTo(8.5, 13); path.lineTo(10, 15.5); path.lineTo(14, 15.5); path.lineTo(15.5, 13);
         path.lineTo(20, 13); path.addRoundedRect(QRectF(4, 5, 16, 14), 2, 2);
-    } else if (addMoreIconPath(n, path)) {
-        // One of the further icons (kit_icons_more.cpp).
     } else {
         // Anything unnamed: a star.
         for (int i = 0; i < 10; ++i) {

@@ -285,6 +285,7 @@ private slots:
         QTRY_COMPARE(confirm->property("text").toString(), QStringLiteral("Unlock for today"));
         f.click(confirm);
         QTRY_COMPARE(f.requestsTo(QStringLiteral("/api/v1/parent/requests/%1/decide").arg(site)).size(), 1);
+        QTRY_VERIFY(itemsNamed(f.root(), QStringLiteral("durationChooser")).isEmpty()); // the sheet is gone
         QCOMPARE(QString::fromUtf8(f.requestsTo(QStringLiteral("/api/v1/parent/requests/%1/decide").arg(site))[0].body),
                  QStringLiteral(R"({"approve":true})"));
 
@@ -305,6 +306,7 @@ private slots:
         QCOMPARE(f.find(QStringLiteral("confirmDuration"))->property("text").toString(), QStringLiteral("Give 30 min"));
         QVERIFY(!f.find(QStringLiteral("chip_Rest of today")));
         AppNavigator::root()->dismissTopModal();
+        QTRY_VERIFY(itemsNamed(f.root(), QStringLiteral("durationChooser")).isEmpty());
         QTRY_VERIFY(f.findIn(card(zero), QStringLiteral("approveButton"))->isEnabled());
         QCOMPARE(f.requestsTo(QStringLiteral("/api/v1/parent/requests/%1/decide").arg(zero)).size(), 0);
         f.click(give);

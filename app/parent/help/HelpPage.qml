@@ -176,7 +176,6 @@ Item {
                     width: parent.width
                     padding: 0
                     radius: Theme.cardRadius
-                    color: Theme.raisedSurface
                     Column {
                         width: parent.width
                         Repeater {

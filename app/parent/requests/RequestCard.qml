@@ -48,8 +48,8 @@ PageCard {
                     objectName: "childName"
                     width: parent.width
                     text: card.childName
-                    textStyle: Theme.titleMedium
-                    font.weight: Font.Bold
+                    font: KitRules.font(16, 700)
+                    color: Theme.foreground
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -65,7 +65,7 @@ PageCard {
                 id: pill
                 objectName: "statusPill"
                 anchors.right: parent.right
-                width: Math.min(implicitWidth, body.width * 0.55)
+                width: Math.min(implicitWidth, body.width * 0.7)
                 label: card.statusText
                 icon: card.statusIcon
                 tint: card.statusTone === "success" ? "#14A37F"
@@ -105,8 +105,8 @@ PageCard {
                         objectName: "requestTitle"
                         width: parent.width
                         text: card.title
-                        textStyle: Theme.titleSmall
-                        font.weight: Font.Bold
+                        font: KitRules.font(15, 700)
+                        color: Theme.foreground
                         wrapMode: Text.Wrap
                     }
                     ThemeText {
@@ -116,15 +116,18 @@ PageCard {
                         color: Theme.mutedText
                         wrapMode: Text.Wrap
                     }
-                    ThemeText {
+                    Text {
                         objectName: "requestMessage"
                         visible: card.message !== ""
                         topPadding: 4
                         width: parent.width
                         text: "\u201C" + card.message + "\u201D"
-                        textStyle: Theme.bodyMedium
+                        font.family: Theme.bodyMedium.font.family
+                        font.pixelSize: 14
                         font.italic: true
+                        color: Theme.foreground
                         wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
                     }
                 }
             }

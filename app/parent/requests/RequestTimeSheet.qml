@@ -10,6 +10,7 @@ Column {
     property int startValue: 30
 
     spacing: 18
+    topPadding: 22
 
     AnswerTimeChoice {
         id: choice

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Halcyne
+
+// The account form's main button: a filled stadium whose label shows a spinner while
+// the form is busy. Disabled while busy.
+AbstractButton {
+    id: button
+
+    property bool busy: false
+
+    implicitWidth: Math.max(120, label.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: 52
+    leftPadding: 22
+    rightPadding: 22
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: button.text
+
+    contentItem: Item {
+        implicitHeight: label.implicitHeight
+        BusyLabel {
+            id: label
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width)
+            text: button.text
+            busy: button.busy
+            color: Theme.onPrimary
+            font: Theme.buttonLabel.font
+        }
+    }
+    background: Rectangle {
+        radius: height / 2
+        color: !button.enabled ? Theme.alpha(Theme.filledButton, button.busy ? 0.6 : 0.38)
+             : button.down ? Qt.darker(Theme.filledButton, 1.12)
+             : button.hovered ? Qt.lighter(Theme.filledButton, 1.08) : Theme.filledButton
+    }
+    HoverHandler { cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
+}

@@ -9,7 +9,7 @@ AbstractButton {
 
     property bool busy: false
 
-    implicitWidth: Math.max(120, label.implicitWidth + leftPadding + rightPadding)
+    implicitWidth: Math.max(120, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: 52
     leftPadding: 22
     rightPadding: 22
@@ -17,10 +17,11 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.name: button.text
 
+    // The label is centred in the button: the content item only gives it room.
     contentItem: Item {
-        implicitHeight: label.implicitHeight
+        implicitWidth: 160
+        implicitHeight: 20
         BusyLabel {
-            id: label
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width)
             text: button.text

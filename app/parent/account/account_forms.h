@@ -82,7 +82,7 @@ private:
     QString m_formError;
 };
 
-class SignInController : public AccountFormController {
+class SignInController : public halcyne::AccountFormController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString email MEMBER m_email NOTIFY fieldsChanged)
@@ -110,7 +110,7 @@ private:
     QString m_password;
 };
 
-class CreateAccountController : public AccountFormController {
+class CreateAccountController : public halcyne::AccountFormController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name MEMBER m_name NOTIFY fieldsChanged)
@@ -167,7 +167,7 @@ private:
     bool m_consentGiven = false;
 };
 
-class VerifyEmailController : public AccountFormController {
+class VerifyEmailController : public halcyne::AccountFormController {
     Q_OBJECT
     QML_ELEMENT
     // The address the form was opened for.
@@ -199,7 +199,7 @@ private:
     QString m_code;
 };
 
-class ResetPasswordController : public AccountFormController {
+class ResetPasswordController : public halcyne::AccountFormController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString email MEMBER m_email NOTIFY fieldsChanged)

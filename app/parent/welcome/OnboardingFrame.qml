@@ -56,7 +56,8 @@ Item {
                     Wordmark {
                         id: wordmark
                         wordScale: 0.9
-                        onDark: true
+                        // Set once here: a binding written "onDark:" reads as a signal handler.
+                        Component.onCompleted: wordmark.onDark = true
                         anchors.verticalCenter: parent.verticalCenter
                         transformOrigin: Item.Left
                         scale: implicitWidth > 0 ? Math.min(1, wordmarkSlot.width / implicitWidth) : 1
@@ -65,7 +66,7 @@ Item {
                 BackButton {
                     objectName: "backButton"
                     visible: frame.showBack && !frame.wide
-                    onDark: true
+                    white: true
                     onClicked: route.goBack()
                 }
             }
@@ -111,11 +112,12 @@ Item {
                 textFormat: Text.PlainText
             }
             MakerLockup {
+                id: panelLockup
                 visible: frame.wide
                 Layout.topMargin: 36
                 logoHeight: 22
-                onDark: true
                 showCaption: true
+                Component.onCompleted: panelLockup.onDark = true
             }
         }
     }
@@ -214,7 +216,7 @@ Item {
 
     component BackButton: Item {
         id: back
-        property bool onDark: false
+        property bool white: false
         signal clicked()
         width: 40
         height: 40
@@ -223,7 +225,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: back.onDark ? Theme.alpha("white", backHover.hovered ? 0.22 : 0.12)
+            color: back.white ? Theme.alpha("white", backHover.hovered ? 0.22 : 0.12)
                                : Theme.alpha(Theme.accent, backHover.hovered ? 0.12 : 0)
         }
         OnboardingIcon {
@@ -231,7 +233,7 @@ Item {
             width: 22
             height: 22
             name: "arrow_back"
-            color: back.onDark ? "white" : Theme.foreground
+            color: back.white ? "white" : Theme.foreground
         }
         HoverHandler {
             id: backHover

@@ -21,9 +21,16 @@ AbstractButton {
     contentItem: Item {
         implicitWidth: 160
         implicitHeight: 20
+        TextMetrics {
+            id: metrics
+            font: Theme.buttonLabel.font
+            text: button.text
+        }
         BusyLabel {
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width)
+            // Sized from the text itself: a width taken from the label's own implicit
+            // width would stay at an earlier, shorter text's.
+            width: Math.min(Math.ceil(metrics.advanceWidth) + 2 + (button.busy ? 26 : 0), parent.width)
             text: button.text
             busy: button.busy
             color: Theme.onPrimary

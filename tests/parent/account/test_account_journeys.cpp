@@ -167,6 +167,11 @@ private slots:
                  QStringLiteral("If ") + kEmail
                      + QStringLiteral(" has an account, a code is on its way. It works once and for 15 minutes."));
         QCOMPARE(ui.textOf(QStringLiteral("submitButton")), QStringLiteral("Set new password"));
+        // The longer label is shown whole, not cut to the first step's width.
+        for (QObject *label : ui.control(QStringLiteral("submitButton"))->findChildren<QObject *>()) {
+            if (label->property("truncated").isValid())
+                QTRY_VERIFY(!label->property("truncated").toBool());
+        }
 
         const auto code = standin::pendingResetCode(ui.server.store(), kEmail);
         QVERIFY(code);

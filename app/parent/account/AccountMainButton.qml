@@ -17,15 +17,16 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.name: button.text
 
+    TextMetrics {
+        id: metrics
+        font: Theme.buttonLabel.font
+        text: button.text
+    }
+
     // The label is centred in the button: the content item only gives it room.
     contentItem: Item {
         implicitWidth: 160
         implicitHeight: 20
-        TextMetrics {
-            id: metrics
-            font: Theme.buttonLabel.font
-            text: button.text
-        }
         BusyLabel {
             anchors.centerIn: parent
             // Sized from the text itself: a width taken from the label's own implicit

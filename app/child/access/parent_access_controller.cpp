@@ -113,7 +113,8 @@ QCoro::Task<> ParentAccessController::runSubmit(QString secret)
     QPointer<ParentAccessController> self(this);
     std::optional<QString> rejection;
     try {
-        rejection = co_await (m_verify ? m_verify(secret) : verifyParentCode(secret));
+        QCoro::Task<std::optional<QString>> check = m_verify ? m_verify(secret) : verifyParentCode(secret);
+        rejection = co_await std::move(check);
     } catch (const std::exception &e) {
         rejection = errorMessageToShow(e);
     } catch (...) {

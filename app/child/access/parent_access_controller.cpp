@@ -9,6 +9,7 @@
 #include "foundation/ui/presenters.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 namespace halcyne {
@@ -191,8 +192,11 @@ QCoro::Task<> ParentAccessController::runConfirmTurnOff()
     if (!self)
         co_return;
     m_confirming = false;
-    if (answer.typeId() == QMetaType::Bool && answer.toBool())
-        finish(QStringLiteral("exit"));
+    if (answer.typeId() != QMetaType::Bool || !answer.toBool())
+        co_return;
+    // The question's route is still closing while this runs: the sheet closes once the
+    // navigator is done with it.
+    QTimer::singleShot(0, this, [this] { finish(QStringLiteral("exit")); });
 }
 
 } // namespace halcyne

@@ -236,6 +236,7 @@ Item {
                         title: "Recently blocked"
                         icon: "block"
                         Column {
+                            id: blockList
                             width: parent.width
                             spacing: 14
                             Repeater {
@@ -244,7 +245,7 @@ Item {
                                     id: blockRow
                                     required property string subject
                                     required property string agoText
-                                    width: parent.width
+                                    width: blockList.width
                                     implicitHeight: Math.max(38, blockTexts.implicitHeight, askButton.implicitHeight)
                                     IconBadge {
                                         id: blockBadge
@@ -298,6 +299,7 @@ Item {
                         title: "Your requests"
                         icon: "forum"
                         Column {
+                            id: requestList
                             width: parent.width
                             spacing: 14
                             Repeater {
@@ -307,7 +309,7 @@ Item {
                                     required title
                                     required answerLine
                                     required answerKind
-                                    width: parent.width
+                                    width: requestList.width
                                     objectName: "requestRow"
                                 }
                             }
@@ -321,6 +323,7 @@ Item {
                         title: "Protection"
                         icon: "verified_user"
                         Column {
+                            id: stepList
                             width: parent.width
                             spacing: 8
                             Repeater {
@@ -331,7 +334,7 @@ Item {
                                     required property string title
                                     required property string body
                                     required property bool done
-                                    width: parent.width
+                                    width: stepList.width
                                     borderRadius: 14
                                     implicitHeight: Math.max(36, stepTexts.implicitHeight) + 8
                                     action: done ? null : function() { home.openStep(stepRow.stepId) }

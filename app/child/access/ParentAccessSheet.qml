@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Halcyne
 
 // The parent access sheet: the PIN pad, then (with the parent PIN or an unlock code)

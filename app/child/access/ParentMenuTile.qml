@@ -29,7 +29,7 @@ Rectangle {
     Rectangle {
         // The press highlight over the whole tile.
         anchors.fill: parent
-        radius: parent.radius
+        radius: tile.radius
         color: Theme.alpha(tile.danger ? tile.red : Theme.accent, 0.10)
         opacity: tile.hasAction && tap.pressed ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 120 } }

@@ -47,7 +47,8 @@ Item {
             iconName: "more_time"
             enabled: !page.granting
             onClicked: {
-                const at = bonusButton.mapToItem(null, bonusButton.width - 220, bonusButton.height + 4);
+                // The menu opens in the navigator's area, which the page fills.
+                const at = bonusButton.mapToItem(root, bonusButton.width - 220, bonusButton.height + 4);
                 page.openBonusMenu(at.x, at.y);
             }
         }
@@ -90,71 +91,98 @@ Item {
         }
     }
 
-    Flickable {
-        id: tabStrip
+    ContentWidthBox {
+        id: tabBox
         anchors.top: header.bottom
         anchors.topMargin: 14
         anchors.left: parent.left
+        anchors.right: parent.right
         anchors.leftMargin: 16
-        width: Math.min(parent.width - 32, tabRow.width)
+        anchors.rightMargin: 16
         height: 48
-        contentWidth: tabRow.width
-        flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        Rectangle {
-            width: tabRow.width
+
+        // Scrolls sideways when the window is too narrow for the four tabs; the selected
+        // one is kept in view.
+        Flickable {
+            id: tabStrip
+            width: Math.min(parent.width, tabRow.width)
             height: 48
-            radius: 24
-            color: Theme.cardSurface
-        }
-        Row {
-            id: tabRow
-            x: 4
-            y: 4
-            spacing: 2
-            rightPadding: 8
-            Repeater {
-                model: [
-                    { label: "Activity", icon: "insights" },
-                    { label: "Websites", icon: "globe" },
-                    { label: "Apps", icon: "apps" },
-                    { label: "Time", icon: "clock" }
-                ]
-                delegate: Item {
-                    id: tab
-                    required property int index
-                    required property var modelData
-                    readonly property bool selected: root.tabIndex === index
-                    objectName: "tab_" + modelData.label
-                    width: tabContent.implicitWidth + 32
-                    height: 40
-                    BrandGradientBox {
-                        anchors.fill: parent
-                        radius: height / 2
-                        visible: tab.selected
-                    }
-                    Row {
-                        id: tabContent
-                        anchors.centerIn: parent
-                        spacing: 8
-                        RulesIcon {
-                            width: 18
-                            height: 18
-                            name: tab.modelData.icon
-                            color: tab.selected ? "white" : Theme.mutedText
-                            anchors.verticalCenter: parent.verticalCenter
+            contentWidth: tabRow.width
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            function revealSelected() {
+                const tab = tabRepeater.itemAt(root.tabIndex);
+                if (tab)
+                    reveal(tab);
+            }
+            onWidthChanged: revealSelected()
+            onContentWidthChanged: revealSelected()
+
+            function reveal(tab) {
+                if (tab.x < contentX)
+                    contentX = Math.max(0, tab.x - 4);
+                else if (tab.x + tab.width > contentX + width)
+                    contentX = Math.min(contentWidth - width, tab.x + tab.width - width + 12);
+            }
+
+            Rectangle {
+                width: tabRow.width
+                height: 48
+                radius: 24
+                color: Theme.cardSurface
+            }
+            Row {
+                id: tabRow
+                x: 4
+                y: 4
+                spacing: 2
+                rightPadding: 8
+                Repeater {
+                    id: tabRepeater
+                    model: [
+                        { label: "Activity", icon: "insights" },
+                        { label: "Websites", icon: "globe" },
+                        { label: "Apps", icon: "apps" },
+                        { label: "Time", icon: "clock" }
+                    ]
+                    delegate: Item {
+                        id: tab
+                        required property int index
+                        required property var modelData
+                        readonly property bool selected: root.tabIndex === index
+                        objectName: "tab_" + modelData.label
+                        width: tabContent.implicitWidth + (root.width < 600 ? 24 : 32)
+                        height: 40
+                        onSelectedChanged: if (selected) tabStrip.reveal(tab)
+                        BrandGradientBox {
+                            anchors.fill: parent
+                            radius: height / 2
+                            visible: tab.selected
                         }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: tab.modelData.label
-                            font: Theme.labelLarge.font
-                            color: tab.selected ? "white" : Theme.mutedText
-                            textFormat: Text.PlainText
+                        Row {
+                            id: tabContent
+                            anchors.centerIn: parent
+                            spacing: 8
+                            RulesIcon {
+                                width: 18
+                                height: 18
+                                name: tab.modelData.icon
+                                color: tab.selected ? "white" : Theme.mutedText
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: tab.modelData.label
+                                font: Theme.labelLarge.font
+                                color: tab.selected ? "white" : Theme.mutedText
+                                textFormat: Text.PlainText
+                            }
                         }
+                        TapHandler { onTapped: root.tabIndex = tab.index }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
-                    TapHandler { onTapped: root.tabIndex = tab.index }
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
             }
         }
@@ -162,7 +190,7 @@ Item {
 
     StackLayout {
         id: tabs
-        anchors.top: tabStrip.bottom
+        anchors.top: tabBox.bottom
         anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right

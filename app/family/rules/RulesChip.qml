@@ -18,7 +18,8 @@ AbstractButton {
     contentItem: Item {}
     background: Rectangle {
         radius: height / 2
-        color: chip.selected ? Theme.chipSelected : chip.hovered ? Theme.alpha(Theme.accent, 0.08) : Theme.cardSurface
+        color: chip.selected ? Theme.alpha(Theme.accent, Theme.dark ? 0.30 : 0.16)
+             : chip.hovered ? Theme.alpha(Theme.accent, 0.08) : "transparent"
         border.width: 1
         border.color: chip.selected ? Theme.accent : Theme.outlineVariant
     }

@@ -41,26 +41,18 @@ Item {
             width: scroller.width - 32
             x: 16
             Loader {
+                id: sectionLoader
                 width: parent.width
                 enabled: editor.rules.editable
-                sourceComponent: editor.section === "web" ? webSection
-                               : editor.section === "apps" ? appsSection : timeSection
             }
         }
     }
 
-    Component {
-        id: timeSection
-        TimeRulesSection { rules: editor.rules }
-    }
-    Component {
-        id: appsSection
-        AppRulesSection { rules: editor.rules }
-    }
-    Component {
-        id: webSection
-        WebRulesSection { rules: editor.rules }
-    }
+    // The section is chosen once; it is handed the shared rules as it is created.
+    Component.onCompleted: sectionLoader.setSource(
+        Qt.resolvedUrl(editor.section === "web" ? "WebRulesSection.qml"
+                       : editor.section === "apps" ? "AppRulesSection.qml" : "TimeRulesSection.qml"),
+        { rules: editor.rules })
 
     PrimaryButton {
         objectName: "saveRulesButton"

@@ -39,16 +39,17 @@ Rectangle {
                 icon: card.bedtime ? "bedtime" : "school"
                 anchors.verticalCenter: parent.verticalCenter
             }
-            ThemeText {
+            Text {
                 anchors.left: badge.right
                 anchors.leftMargin: 12
                 anchors.right: removeButton.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                textStyle: Theme.titleMedium
-                font.weight: Font.DemiBold
+                font: KitRules.font(16, 600)
+                color: Theme.foreground
                 text: card.name
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
             }
             RulesIconButton {
                 id: removeButton

@@ -25,6 +25,13 @@ AppDialog {
                 height: 180
                 radius: 18
                 color: Theme.cardSurface
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: parent.width - 12
+                    height: parent.height / 5
+                    radius: 12
+                    color: Theme.alpha(Theme.accent, 0.12)
+                }
                 Tumbler {
                     id: hours
                     objectName: "hourTumbler"
@@ -57,6 +64,13 @@ AppDialog {
                 height: 180
                 radius: 18
                 color: Theme.cardSurface
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: parent.width - 12
+                    height: parent.height / 5
+                    radius: 12
+                    color: Theme.alpha(Theme.accent, 0.12)
+                }
                 Tumbler {
                     id: minutes
                     objectName: "minuteTumbler"

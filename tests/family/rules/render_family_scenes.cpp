@@ -99,11 +99,17 @@ int main(int argc, char **argv)
     halcyne::ParentApiClient::instance().setBaseUrlForTesting(server.baseUrl());
     halcyne::ParentApiClient::instance().setSession(server.store().createSession(parent.id));
 
-    FamilyScene scene;
+    static FamilyScene scene; // copied into each view's engine
     scene.childId = child.id;
     scene.childName = child.name;
     scene.catalogApps = halcyne::jsonToVariant(sd::appCatalog()["apps"]).toList();
-    qmlRegisterSingletonInstance("HalcyneFamilyScenes", 1, 0, "FamilyScene", &scene);
+    qmlRegisterSingletonType<FamilyScene>("HalcyneFamilyScenes", 1, 0, "FamilyScene", [](QQmlEngine *, QJSEngine *) {
+        auto *copy = new FamilyScene;
+        copy->childId = scene.childId;
+        copy->childName = scene.childName;
+        copy->catalogApps = scene.catalogApps;
+        return copy;
+    });
 
     struct Size {
         const char *name;

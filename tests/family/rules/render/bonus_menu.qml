@@ -2,13 +2,25 @@ import QtQuick
 import Halcyne
 import HalcyneFamilyScenes
 
-// The "Bonus time" menu under its button.
+// The "Bonus time" menu under its button, opened the way the button opens it.
 AppFrame {
     id: frame
-    Component.onCompleted: {
-        navigator.replaceAllPages(Qt.resolvedUrl("qrc:/Halcyne/ChildPage.qml"),
-                                  { childId: FamilyScene.childId, childName: FamilyScene.childName, tabIndex: 0 });
-        Presenters.showAppMenu(Qt.resolvedUrl("qrc:/Halcyne/BonusTimeMenu.qml"), frame.width - 236, 100,
-                               { labels: ["+15 min today", "+30 min today", "+1 h today", "+2 h today"] });
+    function find(item, name) {
+        if (item.objectName === name)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = find(item.children[i], name);
+            if (found)
+                return found;
+        }
+        return null;
     }
+    Timer {
+        interval: 500
+        running: true
+        onTriggered: frame.find(frame, "bonusTimeButton").clicked()
+    }
+    Component.onCompleted: navigator.replaceAllPages(Qt.resolvedUrl("qrc:/Halcyne/ChildPage.qml"),
+                                                     { childId: FamilyScene.childId, childName: FamilyScene.childName,
+                                                       tabIndex: 0 })
 }

@@ -68,6 +68,7 @@ AppDialog {
                 required property int appIndex
                 required property string name
                 required property string subtitle
+                objectName: "pickApp_" + appRow.appIndex
                 width: ListView.view.width
                 height: 58
                 radius: 12

@@ -376,6 +376,51 @@ private slots:
         JCOMPARE(f.appliedPayload()["policy"]["web"]["block"], Json::array({"example.com"}));
     }
 
+    void anAppAddedTwiceKeepsOneRulePerPlatform()
+    {
+        openPage();
+        click(QStringLiteral("tab_Apps"));
+        for (const int mode : {1, 0}) { // "30 minutes a day", then "Block"
+            click(QStringLiteral("addAppRuleButton"));
+            waitForDialog();
+            typeInto(QStringLiteral("appSearch"), QStringLiteral("mine"));
+            QTRY_COMPARE(findItem(view->contentItem(), QStringLiteral("appList"))->property("count").toInt(), 1);
+            click(QStringLiteral("pickApp_0")); // Minecraft, first in the catalogue
+            QTRY_VERIFY(item(QStringLiteral("choice_2")) != nullptr);
+            click(QStringLiteral("choice_%1").arg(mode));
+            waitForModalsGone();
+        }
+        // Minecraft is listed for four platforms: four rules, all now blocked.
+        QCOMPARE(rules()->appRules()->count(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(rules()->appRules()->value(i, QStringLiteral("name")).toString(), QStringLiteral("Minecraft"));
+            QVERIFY(rules()->appRules()->value(i, QStringLiteral("subtitle")).toString().endsWith(QStringLiteral(" · Blocked")));
+        }
+        QCOMPARE(rules()->appRules()->value(0, QStringLiteral("subtitle")).toString(), QStringLiteral("windows · Blocked"));
+        saveThroughTheView();
+        QCOMPARE(f.child().policy["apps"]["rules"].size(), std::size_t(4));
+    }
+
+    void aDialogAnswerIsDroppedWhenTheRulesWereReplaced()
+    {
+        openPage();
+        click(QStringLiteral("tab_Time"));
+        click(QStringLiteral("scheduleStart"));
+        waitForDialog();
+        // Meanwhile another parent replaces the schedules, and this page reloads.
+        Json theirs = f.child().policy;
+        theirs["time"]["schedules"][0]["id"] = "s777";
+        f.server->store().setPolicy(f.child(), theirs);
+        await(rules()->loadRules());
+        QQuickItem *hours = nullptr;
+        QTRY_VERIFY((hours = item(QStringLiteral("hourTumbler"))) != nullptr);
+        hours->setProperty("currentIndex", 5);
+        click(QStringLiteral("confirmTime"));
+        waitForModalsGone();
+        QVERIFY(!rules()->dirty());
+        QCOMPARE(rules()->schedules()->value(0, QStringLiteral("startText")).toString(), QStringLiteral("From 21:30"));
+    }
+
     void leavingWithUnsavedRules_data()
     {
         QTest::addColumn<QString>("choice");

@@ -1,4 +1,5 @@
 #include "device/device_module.h"
+#include "rules/rules_module.h"
 
 #include "core/family_day.h"
 
@@ -231,7 +232,7 @@ private:
         const QString zone = owner && !owner->timeZone.isEmpty() ? owner->timeZone : QStringLiteral("UTC");
 
         Json content = Json::object();
-        content["policy"] = child ? child->policy : FamilyStore::defaultPolicy(QStringLiteral("balanced"));
+        content["policy"] = child ? child->policy : basicPolicy(); // no child: basic protection only
         content["family"] = Json{{"time_zone", toJson(zone)}};
         Json approvals = Json::array();
         if (const int extra = child ? extraMinutesToday(m_store, *child) : 0; extra > 0) {

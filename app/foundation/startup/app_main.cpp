@@ -63,15 +63,27 @@ QCoro::Task<> setUpMainWindow(WindowManager wm)
 
 AppStartup::AppStartup(QQuickView *view, QObject *parent) : QObject(parent), m_view(view) {}
 
+// The start-up object goes with its window, which may close while a read of the store
+// is pending: every continuation checks `self` before touching a member.
 QCoro::Task<bool> AppStartup::restoreStoredValues()
 {
+    QPointer<AppStartup> self(this);
     try {
         ParentApiClient::instance();
         co_await loadStoredSession();
+        if (!self)
+            co_return false;
         co_await loadStoredThemeMode();
-        m_mode = co_await loadStoredMode();
+        if (!self)
+            co_return false;
+        std::optional<QString> mode = co_await loadStoredMode();
+        if (!self)
+            co_return false;
+        m_mode = std::move(mode);
         co_return true;
     } catch (const SecureStoreError &e) {
+        if (!self)
+            co_return false;
         m_failureTitle = QStringLiteral("Olvane Halcyne can't open its secure storage");
         m_failureDetail = QStringLiteral(
                               "Your sign-in and settings are kept in the system keyring, which "
@@ -86,13 +98,14 @@ QCoro::Task<bool> AppStartup::restoreStoredValues()
 
 QCoro::Task<> AppStartup::run()
 {
+    QPointer<AppStartup> self(this);
     try {
         initApp();
         const bool restored = co_await restoreStoredValues();
-        if (!m_view)
+        if (!self || !m_view)
             co_return;
         co_await setUpMainWindow(WindowManager(m_view));
-        if (!m_view)
+        if (!self || !m_view)
             co_return;
         if (restored)
             showRoot();

@@ -90,6 +90,10 @@ void ParentApiClient::setSession(std::optional<QString> session)
 
 QString ParentApiClient::pathSegment(const QString &id)
 {
+    // "." and ".." would be removed as dot segments on sending (Qt decodes "%2E" first),
+    // moving the request and its body to another path: no id is ever one of them.
+    if (id == QLatin1String(".") || id == QLatin1String(".."))
+        throw std::invalid_argument("an id cannot be \".\" or \"..\"");
     return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 

@@ -322,6 +322,37 @@ private slots:
         QCOMPARE(RawHttpServer::headerOf(peer.received.back().head, "X-Olvane-Session"), QByteArray("tok"));
     }
 
+    // "." and ".." are refused as ids before anything is sent: Qt drops them as dot
+    // segments (also when written "%2E") and would send the request, and the password,
+    // to the parent path.
+    void dotSegmentIdsAreRefused_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QByteArray>("requestLine"); // empty: refused
+        QTest::newRow(".") << "." << QByteArray();
+        QTest::newRow("..") << ".." << QByteArray();
+        QTest::newRow("... is a plain segment") << "..." << QByteArray("DELETE /api/v1/parent/devices/... HTTP/1.1");
+        QTest::newRow("a.b") << "a.b" << QByteArray("DELETE /api/v1/parent/devices/a.b HTTP/1.1");
+    }
+    void dotSegmentIdsAreRefused()
+    {
+        QFETCH(QString, id);
+        QFETCH(QByteArray, requestLine);
+        RawHttpServer peer;
+        peer.onRequest = [](const QByteArray &, QTcpSocket *socket) { RawHttpServer::reply(socket, "200 OK", "", "{}"); };
+        client.setBaseUrlForTesting(peer.baseUrl());
+        if (requestLine.isEmpty()) {
+            const auto error = failure<std::invalid_argument>(client.removeDevice(id, QStringLiteral("pw")));
+            QVERIFY(error);
+            QCOMPARE(errorMessageToShow(*error), QStringLiteral("Something went wrong."));
+            QVERIFY(peer.received.empty());
+            return;
+        }
+        test::await(client.removeDevice(id, QStringLiteral("pw")));
+        QCOMPARE(peer.received.size(), size_t(1));
+        QCOMPARE(peer.received[0].head.split('\r').value(0), requestLine);
+    }
+
     void endpoints_data()
     {
         QTest::addColumn<QString>("name");

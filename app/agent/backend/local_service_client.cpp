@@ -1,6 +1,7 @@
 #include "agent/backend/local_service_client.h"
 
 #include "agent/backend/settings_page_opener.h"
+#include "foundation/json/json_value.h"
 
 #include <QCoroNetworkReply>
 #include <QFile>
@@ -178,7 +179,7 @@ QCoro::Task<BackendJson> LocalServiceClient::exchange(QByteArray method, QString
 
     BackendJson object = BackendJson::object();
     if (!raw.isEmpty()) {
-        object = BackendJson::parse(raw.constData(), raw.constData() + raw.size(), nullptr, false);
+        object = parseJsonText(std::string_view(raw.constData(), size_t(raw.size())));
         if (!object.is_object())
             throw notRunning();
     }

@@ -141,7 +141,7 @@ QCoro::Task<> DeviceAgent::loadKeyAndState()
     if (!stateText) {
         m_state = Json::object();
     } else {
-        Json state = Json::parse(stateText->toStdString(), nullptr, false);
+        Json state = parseJsonText(stateText->toStdString());
         if (state.is_discarded() || !state.is_object())
             throw std::runtime_error("the stored agent state is not a JSON object");
         m_state = std::move(state);
@@ -282,7 +282,7 @@ QCoro::Task<DeviceReply> DeviceAgent::sendDeviceRequest(QString method, QString 
     const QByteArray text = raw->readAll();
     std::optional<Json> object;
     if (!text.isEmpty()) {
-        Json parsed = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
+        Json parsed = parseJsonText(std::string_view(text.constData(), size_t(text.size())));
         if (!parsed.is_discarded() && parsed.is_object())
             object = std::move(parsed);
     }
@@ -339,7 +339,7 @@ BundleCheck checkSignedBundle(const QString &bundle, const Ed25519PublicKey &key
         return check;
 
     // The parser rejects malformed UTF-8 as well as malformed JSON.
-    Json object = Json::parse(payload.constData(), payload.constData() + payload.size(), nullptr, false);
+    Json object = parseJsonText(std::string_view(payload.constData(), size_t(payload.size())));
     if (object.is_discarded() || !object.is_object())
         throw std::runtime_error("the bundle's payload is not a JSON object");
     auto textIs = [&](const char *key, const std::string &expected) {

@@ -151,7 +151,7 @@ QCoro::Task<CloudJson> ParentApiClient::sendCloudRequest(QString method, QString
     CloudJson reply_object = CloudJson::object();
     if (!bytes.isEmpty()) {
         // The parser rejects text that is not valid UTF-8.
-        CloudJson parsed = CloudJson::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+        CloudJson parsed = parseJsonText(std::string_view(bytes.constData(), size_t(bytes.size())));
         if (parsed.is_discarded())
             throw MalformedReplyError("reply is not JSON");
         if (!parsed.is_object())

@@ -160,6 +160,39 @@ private slots:
         }
     }
 
+    // Nesting far deeper than any real value is refused when read: copying or printing
+    // it would recurse until the stack overflows.
+    void deeplyNestedJsonIsRefused_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("error member") << "error";
+        QTest::newRow("request list") << "requests";
+        QTest::newRow("stored state") << "state";
+    }
+    void deeplyNestedJsonIsRefused()
+    {
+        QFETCH(QString, where);
+        const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+        registered();
+        if (where == QLatin1String("error")) {
+            server->replies = {RawHttpServer::reply(400, R"({"error":{"code":"x","details":)" + deep + "}}")};
+            auto agent = makeAgent();
+            const auto e = awaitError<DeviceApiError>(agent->sendDeviceRequest(QStringLiteral("GET"), QStringLiteral("/x")));
+            QCOMPARE(e.code(), QStringLiteral("http_400"));
+            QCOMPARE(e.message(), QStringLiteral("Something went wrong."));
+        } else if (where == QLatin1String("requests")) {
+            server->replies = {RawHttpServer::reply(200, R"({"requests":)" + deep + "}")};
+            auto agent = makeAgent();
+            QCOMPARE(QString::fromStdString(await(agent->fetchDeviceRequests()).dump()), QStringLiteral("[]"));
+        } else {
+            store->values[QString::fromLatin1(kAgentStateKey)] = QString::fromLatin1(R"({"device_id":"dev_9","x":)" + deep + "}");
+            DeviceAgentOptions options;
+            options.baseUrl = server->baseUrl();
+            DeviceAgent agent(options);
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, await(agent.loadKeyAndState()));
+        }
+    }
+
     void notModifiedAndNonObjectReplies()
     {
         server->replies = {"HTTP/1.1 304 Not Modified\r\nConnection: close\r\n\r\n", RawHttpServer::reply(200, "[1,2]"),

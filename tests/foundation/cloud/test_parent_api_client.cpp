@@ -216,6 +216,36 @@ private slots:
         QCOMPARE(client.session(), QStringLiteral("tok-1"));
     }
 
+    // Nesting far deeper than any real reply is malformed: copying, printing or
+    // converting such a value would recurse until the stack overflows.
+    void deeplyNestedRepliesAreMalformed_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("kept");
+        const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+        QTest::newRow("reply 100000 levels deep") << 200 << "{\"a\":" + deep + "}" << false;
+        QTest::newRow("error member 100000 levels deep")
+            << 400 << "{\"error\":{\"code\":\"x\",\"details\":" + deep + "}}" << false;
+        QTest::newRow("128 levels kept") << 200 << "{\"a\":" + QByteArray(127, '[') + QByteArray(127, ']') + "}" << true;
+        QTest::newRow("129 levels refused") << 200 << "{\"a\":" + QByteArray(128, '[') + QByteArray(128, ']') + "}" << false;
+    }
+    void deeplyNestedRepliesAreMalformed()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, kept);
+        scripted->replies[QStringLiteral("/probe")] = raw(status, body);
+        if (kept) {
+            const CloudJson reply = test::await(client.getJson(QStringLiteral("/probe")));
+            QCOMPARE(QByteArray::fromStdString(reply.dump()), body);
+            return;
+        }
+        const auto error = failure<MalformedReplyError>(client.getJson(QStringLiteral("/probe")));
+        QVERIFY(error);
+        QCOMPARE(errorMessageToShow(*error), QStringLiteral("Something went wrong."));
+    }
+
     void invalidSessionSignsOutLocally()
     {
         test::await(writeSecureValue(QString::fromLatin1(kSessionKey), QStringLiteral("tok-1")));

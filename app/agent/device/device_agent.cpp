@@ -272,7 +272,7 @@ QCoro::Task<DeviceReply> DeviceAgent::sendDeviceRequest(QString method, QString 
     const QVariant statusAttr = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (outcome == ReplyWatch::Outcome::NoResponse || outcome == ReplyWatch::Outcome::Stalled
         || !statusAttr.isValid())
-        throw DeviceApiError(QStringLiteral("offline"), QString::fromLatin1(kOfflineMessage));
+        throw DeviceApiError(QStringLiteral("offline"), QString::fromLatin1(kDeviceOfflineMessage));
     const int status = statusAttr.toInt();
     if (outcome == ReplyWatch::Outcome::NotModified || status == 304)
         co_return DeviceReply{304, std::nullopt};

@@ -333,8 +333,9 @@ BundleCheck checkSignedBundle(const QString &bundle, const Ed25519PublicKey &key
     } catch (const std::invalid_argument &) {
         return check;
     }
+    // A signature of another length cannot be checked: refused like a wrong one.
     if (signature.size() != 64)
-        throw std::runtime_error("the bundle's signature is not 64 bytes long");
+        return check;
     if (!key.verify(payload, signature))
         return check;
 

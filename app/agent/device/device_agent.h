@@ -210,9 +210,9 @@ struct BundleCheck {
 };
 
 // Checks a bundle "<payload>.<signature>" (base64url, padding optional) against the
-// key, the device id and the applied version, in that order. Refusals give
-// accepted false; a signature that is not 64 bytes, or a signed payload that is not
-// a JSON object with a numeric "version", throws std::runtime_error.
+// key, the device id and the applied version, in that order. Refusals (a signature
+// that is not 64 bytes among them) give accepted false; a signed payload that is not
+// a JSON object with a numeric "version" throws std::runtime_error.
 BundleCheck checkSignedBundle(const QString &bundle, const Ed25519PublicKey &key,
                               const std::optional<QString> &deviceId, qint64 appliedVersion);
 

@@ -352,6 +352,37 @@ private slots:
         QCOMPARE(RawHttpServer::headerOf(peer.received.back().head, "X-Olvane-Session"), QByteArray("tok"));
     }
 
+    // A 3xx that was not followed is no answer of the service: a redirect loop is
+    // "offline", a 3xx without a usable Location the default error.
+    void unfollowedRedirectsFail_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("302 without Location") << QByteArray("302 Found") << "error";
+        QTest::newRow("300") << QByteArray("300 Multiple Choices") << "error";
+        QTest::newRow("304 not asked for") << QByteArray("304 Not Modified") << "error";
+        QTest::newRow("loop") << QByteArray("loop") << "offline";
+    }
+    void unfollowedRedirectsFail()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, code);
+        RawHttpServer peer;
+        peer.onRequest = [&](const QByteArray &, QTcpSocket *socket) {
+            if (reply == "loop")
+                RawHttpServer::reply(socket, "302 Found", "Location: /probe\r\n", "");
+            else
+                RawHttpServer::reply(socket, reply, "", reply.startsWith("304") ? QByteArray() : QByteArray(R"({"ok":true})"));
+        };
+        client.setBaseUrlForTesting(peer.baseUrl());
+        const auto error = failure<ParentApiError>(client.getJson(QStringLiteral("/probe")));
+        QVERIFY(error);
+        QCOMPARE(error->code(), code);
+        QCOMPARE(error->message(), code == QLatin1String("offline")
+                                       ? QStringLiteral("Can't reach Olvane Halcyne. Check your internet connection.")
+                                       : QStringLiteral("Something went wrong."));
+    }
+
     // "." and ".." are refused as ids before anything is sent: Qt drops them as dot
     // segments (also when written "%2E") and would send the request, and the password,
     // to the parent path.

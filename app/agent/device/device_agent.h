@@ -125,7 +125,9 @@ public:
     // ---- Signed device request ----
     // Sends a request of the device API, signed with the device key. Throws
     // DeviceApiError ("offline", the service's code, or "http_<status>"); forgets the
-    // device on "device_removed" (any error status) or "unknown_device" (401).
+    // device on "device_removed" (any error status) or "unknown_device" (401). A body
+    // cut short and a refused redirect are "offline"; a 3xx other than 304 that was not
+    // followed, and an error reply of the wrong shape, are "http_<status>".
     QCoro::Task<DeviceReply> sendDeviceRequest(QString method, QString path, std::optional<Json> body = std::nullopt,
                                                bool includeDevice = true, HeaderList extraHeaders = {});
     // X-Halcyne-Time, -Nonce, -Signature and (registered, includeDevice) -Device.

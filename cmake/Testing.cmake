@@ -9,7 +9,7 @@ function(halcyne_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;HALCYNE_TEST_BIN=${CMAKE_BINARY_DIR}/bin;${T_ENV}"
-    TIMEOUT 300)
+  set(_env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software HALCYNE_TEST_BIN=${CMAKE_BINARY_DIR}/bin
+      ${HALCYNE_SANITIZER_ENV} ${T_ENV})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
 endfunction()

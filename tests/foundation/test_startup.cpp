@@ -7,6 +7,8 @@
 #include "await_task.h"
 #include "qml_warnings.h"
 
+#include <QCoroSignal>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -14,6 +16,27 @@
 
 using namespace halcyne;
 using Mode = AppNotifiers::ThemeMode;
+
+namespace {
+// A store whose reads wait until the test opens them, like a keychain that has not
+// answered yet.
+class GatedStore : public QObject, public SecureStore {
+    Q_OBJECT
+public:
+    int started = 0;
+    int finished = 0;
+    QCoro::Task<std::optional<QString>> read(QString) override
+    {
+        ++started;
+        co_await qCoro(this, &GatedStore::opened);
+        ++finished;
+        co_return std::nullopt;
+    }
+    QCoro::Task<> write(QString, std::optional<QString>) override { co_return; }
+Q_SIGNALS:
+    void opened();
+};
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -133,6 +156,24 @@ private slots:
     {
         QCOMPARE(WindowManager::centredPosition(QRect(0, 25, 1440, 875), QSize(1280, 840)), QPoint(80, 42));
         QCOMPARE(WindowManager::centredPosition(QRect(1920, 0, 1280, 800), QSize(1280, 840)), QPoint(1920, -20));
+    }
+
+    // The window (and the start-up with it) may go while a read of the store is
+    // pending; the read's answer then changes nothing and starts nothing more.
+    void closingDuringAStoreReadStopsTheStartup()
+    {
+        auto gated = std::make_unique<GatedStore>();
+        GatedStore *reads = gated.get();
+        installSecureStore(std::move(gated));
+        auto *view = new QQuickView;
+        QPointer<AppStartup> startup = appMain(view);
+        // The three stored values are read together.
+        QTRY_COMPARE(reads->started, 3);
+        delete view;
+        QVERIFY(!startup);
+        Q_EMIT reads->opened();
+        QTRY_COMPARE(reads->finished, 3);
+        QCOMPARE(reads->started, 3);
     }
 
     void storeFailureShowsMessageAndRetries()

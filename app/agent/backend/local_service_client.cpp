@@ -1,13 +1,14 @@
 #include "agent/backend/local_service_client.h"
 
 #include "agent/backend/settings_page_opener.h"
+#include "foundation/json/json_value.h"
 
-#include <QCoroNetworkReply>
+#include <QCoroAbstractSocket>
+#include <QCoroSignal>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringDecoder>
+#include <QTcpSocket>
 #include <QtEndian>
 
 #include <memory>
@@ -48,60 +49,187 @@ const BackendJson &memberOf(const BackendJson &object, const char *key)
     return it == object.end() ? none : *it;
 }
 
-// Reads the listening sockets of one of the kernel's TCP tables: the local address
-// (hex, as the kernel prints it) and the owner's uid of each socket in LISTEN state.
-QList<QPair<QByteArray, uint>> listeners(const QString &table)
+// A socket of one of the kernel's TCP tables: local and remote end as the kernel prints
+// them, the state, and the owner's uid.
+struct TableRow {
+    QByteArray local;
+    QByteArray remote;
+    QByteArray state;
+    uint uid = 0;
+};
+
+QList<TableRow> tableRows(const QString &table)
 {
-    QList<QPair<QByteArray, uint>> found;
+    QList<TableRow> rows;
     QFile file(table);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return found;
+        return rows;
     file.readLine(); // header
     while (!file.atEnd()) {
         const QList<QByteArray> fields = file.readLine().simplified().split(' ');
-        if (fields.size() < 8 || fields.at(3) != "0A") // 0A: TCP_LISTEN
+        if (fields.size() < 8)
             continue;
         bool ok = false;
         const uint uid = fields.at(7).toUInt(&ok);
         if (ok)
-            found.append({fields.at(1).toUpper(), uid});
+            rows.append({fields.at(1).toUpper(), fields.at(2).toUpper(), fields.at(3), uid});
     }
-    return found;
+    return rows;
 }
+
+// An address as the kernel prints it: each 32-bit word of the address in network
+// order, read as a number of this machine and written as 8 hex digits.
+QByteArray kernelHex(const quint8 *bytes, int words)
+{
+    QByteArray hex;
+    for (int i = 0; i < words; ++i)
+        hex += QByteArray::number(qFromUnaligned<quint32>(bytes + 4 * i), 16).toUpper().rightJustified(8, '0');
+    return hex;
+}
+
+QByteArray endpointHex4(const QHostAddress &address, quint16 port)
+{
+    const quint32 networkOrder = qToBigEndian<quint32>(address.toIPv4Address());
+    return kernelHex(reinterpret_cast<const quint8 *>(&networkOrder), 1) + ':'
+           + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+}
+
+QByteArray endpointHex6(const QHostAddress &address, quint16 port)
+{
+    const Q_IPV6ADDR bytes = address.toIPv6Address(); // an IPv4 address as ::ffff:a.b.c.d
+    return kernelHex(bytes.c, 4) + ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+}
+
+// The reply of the service read off the socket: complete once the peer closes, or once
+// the body announced by Content-Length (or the last chunk) has arrived.
+class ReplyReader : public QObject {
+    Q_OBJECT
+public:
+    explicit ReplyReader(QTcpSocket &socket) : m_socket(socket)
+    {
+        connect(&socket, &QTcpSocket::readyRead, this, &ReplyReader::take);
+        connect(&socket, &QTcpSocket::disconnected, this, &ReplyReader::finish);
+        connect(&socket, &QTcpSocket::errorOccurred, this, &ReplyReader::finish);
+    }
+
+    bool done() const { return m_done; }
+    int status() const { return m_status; }
+    QByteArray body() const { return m_body; }
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    void take()
+    {
+        m_bytes += m_socket.readAll();
+        if (parse(false))
+            finish();
+    }
+    void finish()
+    {
+        if (m_done)
+            return;
+        m_bytes += m_socket.readAll();
+        parse(true);
+        m_done = true;
+        Q_EMIT finished();
+    }
+
+    // True when the reply is complete; at the end of the stream whatever came counts.
+    bool parse(bool atEnd)
+    {
+        const qsizetype headEnd = m_bytes.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            return false;
+        const QList<QByteArray> lines = m_bytes.left(headEnd).split('\n');
+        const QList<QByteArray> statusLine = lines.value(0).trimmed().split(' ');
+        if (!statusLine.value(0).startsWith("HTTP/"))
+            return atEnd;
+        bool ok = false;
+        const int status = statusLine.value(1).toInt(&ok);
+        if (!ok)
+            return atEnd;
+        std::optional<qsizetype> length;
+        bool chunked = false;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon <= 0)
+                continue;
+            const QByteArray name = lines[i].left(colon).trimmed().toLower();
+            const QByteArray value = lines[i].mid(colon + 1).trimmed();
+            if (name == "content-length")
+                length = value.toLongLong();
+            else if (name == "transfer-encoding" && value.toLower().contains("chunked"))
+                chunked = true;
+        }
+        const QByteArray rest = m_bytes.mid(headEnd + 4);
+        if (chunked) {
+            QByteArray body;
+            qsizetype at = 0;
+            while (true) {
+                const qsizetype lineEnd = rest.indexOf("\r\n", at);
+                if (lineEnd < 0)
+                    return atEnd;
+                const qsizetype size = rest.mid(at, lineEnd - at).split(';').value(0).trimmed().toLongLong(&ok, 16);
+                if (!ok || size < 0 || rest.size() < lineEnd + 2 + size)
+                    return atEnd;
+                if (size == 0)
+                    break;
+                body += rest.mid(lineEnd + 2, size);
+                at = lineEnd + 2 + size + 2;
+            }
+            m_status = status;
+            m_body = body;
+            return true;
+        }
+        if (length && rest.size() >= *length) {
+            m_status = status;
+            m_body = rest.left(*length);
+            return true;
+        }
+        if (atEnd && !length) {
+            m_status = status;
+            m_body = rest;
+        }
+        return false;
+    }
+
+    QTcpSocket &m_socket;
+    QByteArray m_bytes;
+    bool m_done = false;
+    int m_status = 0; // 0 until a whole reply was read
+    QByteArray m_body;
+};
 
 } // namespace
 
-QList<uint> loopbackListenerOwners(quint16 port, const QString &procNetTcp, const QString &procNetTcp6)
+std::optional<uint> connectionServerOwner(const QHostAddress &server, quint16 serverPort, const QHostAddress &client,
+                                          quint16 clientPort, const QString &procNetTcp, const QString &procNetTcp6)
 {
-    const QByteArray portHex = QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
-    // 127.0.0.1 and 0.0.0.0 as the kernel prints an IPv4 address in host byte order
-    // (the tables of a little-endian machine show 127.0.0.1 as 0100007F).
-    const quint32 loopbackNetworkOrder = qToBigEndian<quint32>(0x7F000001);
-    const QByteArray loopback4 = QByteArray::number(loopbackNetworkOrder, 16).toUpper().rightJustified(8, '0');
-    const QByteArray any4 = "00000000";
-    const QByteArray any6 = QByteArray(32, '0');
-    const QByteArray mapped6 = "0000000000000000" + QByteArray::number(qToBigEndian<quint32>(0x0000FFFF), 16)
-                                                        .toUpper()
-                                                        .rightJustified(8, '0') +
-                               loopback4;
-
-    QList<uint> owners;
-    for (const auto &[address, uid] : listeners(procNetTcp)) {
-        if (address == loopback4 + ':' + portHex || address == any4 + ':' + portHex)
-            owners.append(uid);
+    // ESTABLISHED, or SYN_RECV while the handshake is still being completed.
+    auto matches = [](const TableRow &row, const QByteArray &local, const QByteArray &remote) {
+        return row.local == local && row.remote == remote && (row.state == "01" || row.state == "03");
+    };
+    bool isV4 = false;
+    server.toIPv4Address(&isV4);
+    if (isV4) {
+        const QByteArray local = endpointHex4(server, serverPort);
+        const QByteArray remote = endpointHex4(client, clientPort);
+        for (const TableRow &row : tableRows(procNetTcp))
+            if (matches(row, local, remote))
+                return row.uid;
     }
-    for (const auto &[address, uid] : listeners(procNetTcp6)) {
-        if (address == any6 + ':' + portHex || address == mapped6 + ':' + portHex)
-            owners.append(uid);
-    }
-    return owners;
+    // An IPv6 socket (a dual-stack listener's included, with mapped IPv4 addresses).
+    const QByteArray local = endpointHex6(server, serverPort);
+    const QByteArray remote = endpointHex6(client, clientPort);
+    for (const TableRow &row : tableRows(procNetTcp6))
+        if (matches(row, local, remote))
+            return row.uid;
+    return std::nullopt;
 }
 
-LocalServiceClient::LocalServiceClient(LocalServiceSettings settings) : m_settings(std::move(settings))
-{
-    // The service lives on loopback; a redirect elsewhere would carry the token along.
-    m_httpClient.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-}
+LocalServiceClient::LocalServiceClient(LocalServiceSettings settings) : m_settings(std::move(settings)) {}
 
 QCoro::Task<QString> LocalServiceClient::readLocalToken()
 {
@@ -118,23 +246,17 @@ QCoro::Task<QString> LocalServiceClient::readLocalToken()
     co_return text.trimmed();
 }
 
-bool LocalServiceClient::listenerBelongsToTokenOwner() const
+bool LocalServiceClient::connectionBelongsToTokenOwner(const QTcpSocket &socket) const
 {
 #if defined(Q_OS_LINUX)
-    const QUrl url(m_settings.address);
-    const int port = url.port(80);
-    const QFileInfo token(m_settings.tokenFile);
-    const uint expected = token.ownerId();
-    if (expected == uint(-2) || port <= 0)
+    const uint expected = QFileInfo(m_settings.tokenFile).ownerId();
+    if (expected == uint(-2))
         return false;
-    const QList<uint> owners = loopbackListenerOwners(quint16(port), m_settings.procNetTcp, m_settings.procNetTcp6);
-    if (owners.isEmpty())
-        return false;
-    for (const uint owner : owners)
-        if (owner != expected)
-            return false;
-    return true;
+    const auto owner = connectionServerOwner(socket.peerAddress(), socket.peerPort(), socket.localAddress(),
+                                             socket.localPort(), m_settings.procNetTcp, m_settings.procNetTcp6);
+    return owner == expected;
 #else
+    Q_UNUSED(socket);
     return true;
 #endif
 }
@@ -143,8 +265,6 @@ QCoro::Task<BackendJson> LocalServiceClient::sendLocalRequest(QByteArray method,
                                                              std::optional<BackendJson> body)
 {
     const QString token = co_await readLocalToken();
-    if (!listenerBelongsToTokenOwner())
-        throw notRunning();
     try {
         co_return co_await exchange(std::move(method), std::move(path), std::move(body), token);
     } catch (const LocalServiceError &) {
@@ -157,28 +277,41 @@ QCoro::Task<BackendJson> LocalServiceClient::sendLocalRequest(QByteArray method,
 QCoro::Task<BackendJson> LocalServiceClient::exchange(QByteArray method, QString path,
                                                      std::optional<BackendJson> body, QString token)
 {
-    QNetworkRequest request(QUrl(m_settings.address + path));
-    request.setRawHeader(kTokenHeader, token.toUtf8());
-    request.setTransferTimeout(int(m_settings.timeout.count()));
-    QByteArray bytes;
-    if (body) {
-        bytes = QByteArray::fromStdString(body->dump());
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain; charset=utf-8"));
-    }
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        body ? m_httpClient.sendCustomRequest(request, method, bytes) : m_httpClient.sendCustomRequest(request, method),
-        [](QNetworkReply *r) { r->deleteLater(); });
-    co_await qCoro(reply.get()).waitForFinished();
-
-    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!statusAttribute.isValid())
+    // A plain HTTP/1.1 exchange on a socket of our own, so that the owner check is made
+    // on the very connection the token and the request then travel over.
+    const QUrl address(m_settings.address);
+    QTcpSocket socket;
+    const bool connected = co_await qCoro(socket).connectToHost(address.host(), quint16(address.port(80)),
+                                                                QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol,
+                                                                m_settings.timeout);
+    if (!connected || !connectionBelongsToTokenOwner(socket))
         throw notRunning();
-    const int status = statusAttribute.toInt();
-    const QByteArray raw = reply->readAll();
+
+    QByteArray request = method + ' ' + QUrl(m_settings.address + path).path(QUrl::FullyEncoded).toUtf8()
+                         + " HTTP/1.1\r\nHost: " + address.authority(QUrl::FullyEncoded).toUtf8() + "\r\n"
+                         + kTokenHeader + ": " + token.toUtf8() + "\r\nConnection: close\r\n";
+    if (body) {
+        const QByteArray bytes = QByteArray::fromStdString(body->dump());
+        request += "Content-Type: text/plain; charset=utf-8\r\nContent-Length: " + QByteArray::number(bytes.size())
+                   + "\r\n\r\n" + bytes;
+    } else {
+        request += "\r\n";
+    }
+    ReplyReader reader(socket);
+    socket.write(request);
+    if (!reader.done()) {
+        const auto finished = co_await qCoro(&reader, &ReplyReader::finished, m_settings.timeout);
+        if (!finished)
+            throw notRunning();
+    }
+    if (reader.status() == 0)
+        throw notRunning();
+    const int status = reader.status();
+    const QByteArray raw = reader.body();
 
     BackendJson object = BackendJson::object();
     if (!raw.isEmpty()) {
-        object = BackendJson::parse(raw.constData(), raw.constData() + raw.size(), nullptr, false);
+        object = parseJsonText(std::string_view(raw.constData(), size_t(raw.size())));
         if (!object.is_object())
             throw notRunning();
     }
@@ -289,3 +422,5 @@ QCoro::Task<std::optional<BackendJson>> LocalServiceClient::takePendingAsk()
 }
 
 } // namespace halcyne
+
+#include "local_service_client.moc"

@@ -4,7 +4,8 @@
 #include "agent/backend/protection_backend.h"
 #include "halcyne/build_settings.h"
 
-#include <QNetworkAccessManager>
+#include <QHostAddress>
+#include <QTcpSocket>
 #include <QString>
 #include <QUrl>
 
@@ -21,24 +22,29 @@ struct LocalServiceSettings {
     QString address = QString::fromUtf8(build::kLocalServiceAddress);
     QString tokenFile = QString::fromUtf8(build::kLocalServiceTokenFile);
     std::chrono::milliseconds timeout{30'000};
-    // Linux: the kernel's tables of TCP sockets, read to find who owns the listener.
+    // Linux: the kernel's tables of TCP sockets, read to find who owns the socket
+    // that accepted the connection.
     QString procNetTcp = QStringLiteral("/proc/net/tcp");
     QString procNetTcp6 = QStringLiteral("/proc/net/tcp6");
 };
 
-// Owners (uids) of the sockets listening on the loopback port, read from the
-// kernel's socket tables (IPv4 127.0.0.1 or any address, IPv6 any or mapped
-// 127.0.0.1). Empty when nothing listens there.
-QList<uint> loopbackListenerOwners(quint16 port, const QString &procNetTcp, const QString &procNetTcp6);
+// The owner (uid) of the server side of one TCP connection of this machine, read
+// from the kernel's socket tables: the socket whose local end is server:serverPort
+// and whose remote end is client:clientPort (an accepted socket has the owner of the
+// listener that accepted it). None when the tables hold no such connection.
+std::optional<uint> connectionServerOwner(const QHostAddress &server, quint16 serverPort,
+                                          const QHostAddress &client, quint16 clientPort,
+                                          const QString &procNetTcp, const QString &procNetTcp6);
 
 // The protection backend of a computer where the local protection service is
 // installed: each operation is an HTTP request to the service on loopback, carrying
 // the token the service keeps in its token file.
 //
 // The client sends the parent's PIN and session to the service, so before sending
-// anything it checks (on Linux) that whoever listens at the address is the owner of
-// the token file (root in a real install); otherwise the service counts as not
-// running and nothing is sent.
+// anything it checks (on Linux) that the socket that accepted this very connection
+// belongs to the owner of the token file (root in a real install); otherwise the
+// service counts as not running and nothing is sent. Another user's listener on the
+// same port (another address, IPv6 only) can neither pass nor fail the check.
 class LocalServiceClient : public ProtectionBackend {
 public:
     explicit LocalServiceClient(LocalServiceSettings settings = {});
@@ -66,10 +72,9 @@ public:
 private:
     QCoro::Task<BackendJson> exchange(QByteArray method, QString path, std::optional<BackendJson> body,
                                       QString token);
-    bool listenerBelongsToTokenOwner() const;
+    bool connectionBelongsToTokenOwner(const QTcpSocket &socket) const;
 
     LocalServiceSettings m_settings;
-    QNetworkAccessManager m_httpClient;
 };
 
 } // namespace halcyne

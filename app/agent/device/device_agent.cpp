@@ -29,19 +29,14 @@ struct ReplyDeleter {
     void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
 };
 
-// Failures of the transport itself (as opposed to an HTTP error status).
+// Failures of the transport itself (as opposed to an HTTP error status): the body was
+// cut short, the connection broke, or a redirect was refused (it left the origin, or
+// looped) so no answer of the service arrived.
 bool isTransportError(QNetworkReply::NetworkError error)
 {
-    switch (error) {
-    case QNetworkReply::NoError:
-    case QNetworkReply::InsecureRedirectError:
-    case QNetworkReply::TooManyRedirectsError:
-        return false;
-    default:
-        // 3xx codes other than ProtocolFailure describe HTTP statuses (400 is
-        // ProtocolInvalidOperationError), not a broken transfer.
-        return (error > 0 && error < 200) || error == QNetworkReply::ProtocolFailure;
-    }
+    // 3xx codes other than ProtocolFailure describe HTTP statuses (400 is
+    // ProtocolInvalidOperationError), not a broken transfer.
+    return (error > 0 && error < 200) || error == QNetworkReply::ProtocolFailure;
 }
 
 const Json *objectMember(const Json &object, const char *key)
@@ -141,7 +136,7 @@ QCoro::Task<> DeviceAgent::loadKeyAndState()
     if (!stateText) {
         m_state = Json::object();
     } else {
-        Json state = Json::parse(stateText->toStdString(), nullptr, false);
+        Json state = parseJsonText(stateText->toStdString());
         if (state.is_discarded() || !state.is_object())
             throw std::runtime_error("the stored agent state is not a JSON object");
         m_state = std::move(state);
@@ -270,43 +265,44 @@ QCoro::Task<DeviceReply> DeviceAgent::sendDeviceRequest(QString method, QString 
     const ReplyWatch::Outcome outcome = co_await watch.settledOutcome();
 
     const QVariant statusAttr = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const DeviceApiError offline(QStringLiteral("offline"), QString::fromLatin1(kDeviceOfflineMessage));
+    // An interim 1xx status alone is no answer either (Qt ends a redirect loop that way).
     if (outcome == ReplyWatch::Outcome::NoResponse || outcome == ReplyWatch::Outcome::Stalled
-        || !statusAttr.isValid())
-        throw DeviceApiError(QStringLiteral("offline"), QString::fromLatin1(kOfflineMessage));
+        || !statusAttr.isValid() || statusAttr.toInt() < 200)
+        throw offline;
     const int status = statusAttr.toInt();
     if (outcome == ReplyWatch::Outcome::NotModified || status == 304)
         co_return DeviceReply{304, std::nullopt};
     if (isTransportError(raw->error()))
-        throw std::runtime_error("reading the reply failed: " + raw->errorString().toStdString());
+        throw offline;
 
     const QByteArray text = raw->readAll();
     std::optional<Json> object;
     if (!text.isEmpty()) {
-        Json parsed = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
+        Json parsed = parseJsonText(std::string_view(text.constData(), size_t(text.size())));
         if (!parsed.is_discarded() && parsed.is_object())
             object = std::move(parsed);
     }
-    if (status < 400)
+    // A 3xx that reaches here was not followed (no usable Location, 300, ...): no answer
+    // of the service, so it fails like an error status.
+    if (status < 300)
         co_return DeviceReply{status, std::move(object)};
 
-    Json error = Json::object();
-    if (object) {
-        if (const Json *e = objectMember(*object, "error")) {
-            if (!e->is_object())
-                throw std::runtime_error("the service's error reply is malformed");
-            error = *e;
+    // An error reply of the wrong shape counts as one without an error object.
+    std::optional<QString> code;
+    std::optional<QString> message;
+    const Json *error = object ? objectMember(*object, "error") : nullptr;
+    if (error && error->is_object()) {
+        const Json *c = objectMember(*error, "code");
+        const Json *m = objectMember(*error, "message");
+        const bool wellFormed = (!c || c->is_null() || c->is_string()) && (!m || m->is_null() || m->is_string());
+        if (wellFormed) {
+            if (c && c->is_string())
+                code = qs(c->get<std::string>());
+            if (m && m->is_string())
+                message = qs(m->get<std::string>());
         }
     }
-    auto textMember = [&](const char *key) -> std::optional<QString> {
-        const Json *v = objectMember(error, key);
-        if (!v || v->is_null())
-            return std::nullopt;
-        if (!v->is_string())
-            throw std::runtime_error("the service's error reply is malformed");
-        return qs(v->get<std::string>());
-    };
-    const auto code = textMember("code");
-    const auto message = textMember("message");
     if (status == 401 || code == QLatin1String("device_removed")) {
         if (code == QLatin1String("device_removed") || code == QLatin1String("unknown_device"))
             co_await forgetDevice();
@@ -333,13 +329,14 @@ BundleCheck checkSignedBundle(const QString &bundle, const Ed25519PublicKey &key
     } catch (const std::invalid_argument &) {
         return check;
     }
+    // A signature of another length cannot be checked: refused like a wrong one.
     if (signature.size() != 64)
-        throw std::runtime_error("the bundle's signature is not 64 bytes long");
+        return check;
     if (!key.verify(payload, signature))
         return check;
 
     // The parser rejects malformed UTF-8 as well as malformed JSON.
-    Json object = Json::parse(payload.constData(), payload.constData() + payload.size(), nullptr, false);
+    Json object = parseJsonText(std::string_view(payload.constData(), size_t(payload.size())));
     if (object.is_discarded() || !object.is_object())
         throw std::runtime_error("the bundle's payload is not a JSON object");
     auto textIs = [&](const char *key, const std::string &expected) {

@@ -125,7 +125,9 @@ public:
     // ---- Signed device request ----
     // Sends a request of the device API, signed with the device key. Throws
     // DeviceApiError ("offline", the service's code, or "http_<status>"); forgets the
-    // device on "device_removed" (any error status) or "unknown_device" (401).
+    // device on "device_removed" (any error status) or "unknown_device" (401). A body
+    // cut short and a refused redirect are "offline"; a 3xx other than 304 that was not
+    // followed, and an error reply of the wrong shape, are "http_<status>".
     QCoro::Task<DeviceReply> sendDeviceRequest(QString method, QString path, std::optional<Json> body = std::nullopt,
                                                bool includeDevice = true, HeaderList extraHeaders = {});
     // X-Halcyne-Time, -Nonce, -Signature and (registered, includeDevice) -Device.
@@ -210,9 +212,9 @@ struct BundleCheck {
 };
 
 // Checks a bundle "<payload>.<signature>" (base64url, padding optional) against the
-// key, the device id and the applied version, in that order. Refusals give
-// accepted false; a signature that is not 64 bytes, or a signed payload that is not
-// a JSON object with a numeric "version", throws std::runtime_error.
+// key, the device id and the applied version, in that order. Refusals (a signature
+// that is not 64 bytes among them) give accepted false; a signed payload that is not
+// a JSON object with a numeric "version" throws std::runtime_error.
 BundleCheck checkSignedBundle(const QString &bundle, const Ed25519PublicKey &key,
                               const std::optional<QString> &deviceId, qint64 appliedVersion);
 

@@ -12,6 +12,8 @@ public:
     using CodedError::CodedError;
 };
 
-inline constexpr char kOfflineMessage[] = "Halcyne can't reach the internet right now. Try again in a moment.";
+// What the device side shows when the service cannot be reached (the parent side has
+// its own text, kOfflineMessage).
+inline constexpr char kDeviceOfflineMessage[] = "Halcyne can't reach the internet right now. Try again in a moment.";
 
 } // namespace halcyne

@@ -218,7 +218,7 @@ QCoro::Task<Json> DeviceAgent::loadRecentBlocks()
         if (!stored)
             co_return Json::array();
         const QDateTime cutoff = now().addSecs(-48 * 3600);
-        const Json list = Json::parse(stored->toStdString());
+        const Json list = parseJsonText(stored->toStdString());
         if (!list.is_array())
             co_return Json::array();
         Json kept = Json::array();

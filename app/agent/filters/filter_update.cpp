@@ -254,7 +254,7 @@ QCoro::Task<bool> runUpdate(DeviceAgent &agent, FilterUpdateOptions options)
         co_return false;
     }
 
-    const Json manifest = Json::parse(manifestBytes->constData(), manifestBytes->constData() + manifestBytes->size());
+    const Json manifest = parseJsonText(std::string_view(manifestBytes->constData(), size_t(manifestBytes->size())));
     if (!manifest.is_object())
         throw FilterUpdateError("the manifest is not a JSON object");
     const auto versionIt = manifest.find("version");

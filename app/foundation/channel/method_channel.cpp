@@ -22,6 +22,11 @@ Q_SIGNALS:
 
 } // namespace
 
+MethodResult::~MethodResult()
+{
+    error(QStringLiteral("no_answer"), QStringLiteral("The handler dropped the call without answering."));
+}
+
 void MethodResult::deliver(MethodReply reply)
 {
     if (!m_deliver)
@@ -102,7 +107,8 @@ QCoro::Task<MethodReply> MethodChannelRegistry::invoke(QString channel, MethodCa
         });
     });
     const MethodCallHandler handler = *it;
-    handler(call, result);
+    // Only the handler holds the result from here: dropping it unanswered answers.
+    handler(call, std::move(result));
     // The answer is always delivered on a later turn of the loop (see above).
     co_await qCoro(pending, &PendingReply::finished);
 

@@ -39,10 +39,14 @@ struct MethodReply {
     static MethodReply notImplemented() { return {}; }
 };
 
-// The callback a handler answers through, exactly once. Answering twice is ignored.
+// The callback a handler answers through, exactly once. Answering twice is ignored; a
+// result destroyed unanswered answers the error "no_answer", so no caller waits forever.
 class MethodResult {
 public:
     explicit MethodResult(std::function<void(MethodReply)> deliver) : m_deliver(std::move(deliver)) {}
+    ~MethodResult();
+    MethodResult(const MethodResult &) = delete;
+    MethodResult &operator=(const MethodResult &) = delete;
     void success(QVariant value = {}) { deliver(MethodReply::success(std::move(value))); }
     void error(QString code, QString message = {}, QVariant details = {})
     {

@@ -28,6 +28,9 @@ ParentApiError offline()
 
 std::string utf8(const QString &text) { return text.toStdString(); }
 
+// Redirects followed for one request before it counts as a loop.
+constexpr int kMaxRedirects = 10;
+
 // scheme, host and port of a URL, with the scheme's default port filled in.
 bool sameOrigin(const QUrl &a, const QUrl &b)
 {
@@ -90,6 +93,10 @@ void ParentApiClient::setSession(std::optional<QString> session)
 
 QString ParentApiClient::pathSegment(const QString &id)
 {
+    // "." and ".." would be removed as dot segments on sending (Qt decodes "%2E" first),
+    // moving the request and its body to another path: no id is ever one of them.
+    if (id == QLatin1String(".") || id == QLatin1String(".."))
+        throw std::invalid_argument("an id cannot be \".\" or \"..\"");
     return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
@@ -114,13 +121,16 @@ QCoro::Task<CloudJson> ParentApiClient::sendCloudRequest(QString method, QString
     std::unique_ptr<QNetworkReply, DeleteLater> reply(
         verb == "GET" && !body ? m_http->get(request) : m_http->sendCustomRequest(request, verb, payload));
 
-    auto leftOrigin = std::make_shared<bool>(false);
+    // A redirect is refused when it leaves the origin, or when it keeps going (a loop):
+    // then no answer arrived.
+    auto refusedRedirect = std::make_shared<bool>(false);
+    auto redirects = std::make_shared<int>(0);
     QNetworkReply *raw = reply.get();
-    QObject::connect(raw, &QNetworkReply::redirected, raw, [raw, base, leftOrigin](const QUrl &target) {
-        if (sameOrigin(target, base)) {
+    QObject::connect(raw, &QNetworkReply::redirected, raw, [raw, base, refusedRedirect, redirects](const QUrl &target) {
+        if (sameOrigin(target, base) && ++*redirects <= kMaxRedirects) {
             Q_EMIT raw->redirectAllowed();
         } else {
-            *leftOrigin = true;
+            *refusedRedirect = true;
             raw->abort();
         }
     });
@@ -137,8 +147,9 @@ QCoro::Task<CloudJson> ParentApiClient::sendCloudRequest(QString method, QString
     const QVariant statusAttr = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError netError = raw->error();
     // Errors 1..99 are transport failures (refused, closed, time-out, TLS, aborted):
-    // no complete answer arrived.
-    if (*leftOrigin || !statusAttr.isValid()
+    // no complete answer arrived. Nor did one when only an interim 1xx status came
+    // (Qt ends a same-origin redirect loop that way).
+    if (*refusedRedirect || !statusAttr.isValid() || statusAttr.toInt() < 200
         || (netError != QNetworkReply::NoError && int(netError) < 100))
         throw offline();
     const int status = statusAttr.toInt();
@@ -147,14 +158,16 @@ QCoro::Task<CloudJson> ParentApiClient::sendCloudRequest(QString method, QString
     CloudJson reply_object = CloudJson::object();
     if (!bytes.isEmpty()) {
         // The parser rejects text that is not valid UTF-8.
-        CloudJson parsed = CloudJson::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+        CloudJson parsed = parseJsonText(std::string_view(bytes.constData(), size_t(bytes.size())));
         if (parsed.is_discarded())
             throw MalformedReplyError("reply is not JSON");
         if (!parsed.is_object())
             throw MalformedReplyError("reply is not a JSON object");
         reply_object = std::move(parsed);
     }
-    if (status < 400)
+    // A 3xx that reaches here was not followed (no Location, 300, an unasked 304): no
+    // answer of the service, so it fails like an error status.
+    if (status < 300)
         co_return reply_object;
 
     CloudJson error = CloudJson::object();

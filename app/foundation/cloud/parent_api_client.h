@@ -92,7 +92,8 @@ public:
     // is ignored). Never fails because of the server call.
     QCoro::Task<> signOut(bool callServer = true);
 
-    // An id percent-encoded as one path segment ("/" and every reserved character escaped).
+    // An id percent-encoded as one path segment ("/" and every reserved character
+    // escaped). "." and ".." cannot be one (they are dot segments): std::invalid_argument.
     static QString pathSegment(const QString &id);
 
     // --- Account endpoints ---------------------------------------------------------

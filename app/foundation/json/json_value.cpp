@@ -5,6 +5,24 @@
 
 namespace halcyne {
 
+Json parseJsonText(std::string_view text)
+{
+    // The parser itself is iterative; the callback sees each container as it opens,
+    // with the number of containers around it, and drops everything once one is too deep.
+    bool tooDeep = false;
+    auto limitDepth = [&tooDeep](int depth, Json::parse_event_t event, Json &) {
+        if (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) {
+            if (depth >= kMaxJsonDepth)
+                tooDeep = true;
+        }
+        return !tooDeep;
+    };
+    Json parsed = Json::parse(text.begin(), text.end(), limitDepth, false);
+    if (tooDeep)
+        return Json(Json::value_t::discarded);
+    return parsed;
+}
+
 QVariant jsonToVariant(const Json &value)
 {
     switch (value.type()) {

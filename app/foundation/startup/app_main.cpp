@@ -106,16 +106,23 @@ QCoro::Task<> setUpMainWindow(WindowManager wm)
 
 AppStartup::AppStartup(QQuickView *view, QObject *parent) : QObject(parent), m_view(view) {}
 
+// The start-up object goes with its window, which may close while a read of the store
+// is pending: every continuation checks `self` before touching a member.
 QCoro::Task<bool> AppStartup::restoreStoredValues()
 {
+    QPointer<AppStartup> self(this);
     try {
         ParentApiClient::instance();
         StoredValues values = co_await readStoredValues();
+        if (!self)
+            co_return false;
         ParentApiClient::instance().setSession(std::move(values.session));
         AppNotifiers::instance().setAppThemeMode(themeModeFromText(values.theme.value_or(QString())));
         m_mode = std::move(values.mode);
         co_return true;
     } catch (const SecureStoreError &e) {
+        if (!self)
+            co_return false;
         m_failureTitle = QStringLiteral("Olvane Halcyne can't open its secure storage");
         m_failureDetail = QStringLiteral(
                               "Your sign-in and settings are kept in the system keyring, which "
@@ -130,13 +137,14 @@ QCoro::Task<bool> AppStartup::restoreStoredValues()
 
 QCoro::Task<> AppStartup::run()
 {
+    QPointer<AppStartup> self(this);
     try {
         initApp();
         const bool restored = co_await restoreStoredValues();
-        if (!m_view)
+        if (!self || !m_view)
             co_return;
         co_await setUpMainWindow(WindowManager(m_view));
-        if (!m_view)
+        if (!self || !m_view)
             co_return;
         if (restored)
             showRoot();

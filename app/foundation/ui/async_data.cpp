@@ -91,15 +91,13 @@ QCoro::Task<> AsyncDataController::runLoad(int sequence, QPointer<AsyncDataSourc
     QString message;
     try {
         value = co_await source->load();
-    } catch (const ParentApiError &e) {
-        failed = true;
-        message = e.message();
     } catch (const std::exception &e) {
+        // The own message of a service error; never the text of an internal error.
         failed = true;
-        message = QString::fromUtf8(e.what());
+        message = errorMessageToShow(e);
     } catch (...) {
         failed = true;
-        message = QStringLiteral("Something went wrong.");
+        message = QString::fromLatin1(kGenericErrorMessage);
     }
     if (!alive.lock())
         co_return; // the view went away; its result is dropped

@@ -64,6 +64,43 @@ private slots:
         QCOMPARE(test::await(invokeDeviceMethod(QStringLiteral("pendingAsk"), DeviceAnswer::Map)), std::nullopt);
     }
 
+    // A handler that drops its result without answering (at once, or later) leaves no
+    // caller waiting: the result answers "no_answer" as it goes.
+    void droppedResultAnswersNoAnswer_data()
+    {
+        QTest::addColumn<bool>("later");
+        QTest::newRow("dropped at once") << false;
+        QTest::newRow("kept, then dropped") << true;
+    }
+    void droppedResultAnswersNoAnswer()
+    {
+        QFETCH(bool, later);
+        std::shared_ptr<MethodResult> kept;
+        answerWith([&kept, later](const MethodCall &, std::shared_ptr<MethodResult> r) {
+            if (later)
+                kept = std::move(r);
+        });
+        std::optional<MethodReply> reply;
+        auto call = [&reply]() -> QCoro::Task<> {
+            MethodCall health{QStringLiteral("health"), {}};
+            reply = co_await MethodChannelRegistry::instance().invoke(QString::fromLatin1(kDeviceChannelName),
+                                                                       std::move(health));
+        };
+        auto running = call();
+        if (later) {
+            QTRY_VERIFY(kept);
+            QTest::qWait(0);
+            QVERIFY(!reply);
+            kept.reset();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(reply.has_value(), 5000);
+        QCOMPARE(int(reply->kind), int(MethodReply::Kind::Error));
+        QCOMPARE(reply->errorCode, QStringLiteral("no_answer"));
+
+        answerWith([](const MethodCall &, std::shared_ptr<MethodResult>) {});
+        QCOMPARE(test::await(invokeDeviceMethod(QStringLiteral("health"), DeviceAnswer::Map)), std::nullopt);
+    }
+
     void nonCodecArgumentsAreRefused()
     {
         QVERIFY_THROWS_EXCEPTION(ChannelCodecError,

@@ -67,6 +67,8 @@ public:
     // Replies in order; once used up, the last one repeats. An empty reply: say nothing.
     QList<QByteArray> replies;
     QList<RawRequest> requests;
+    // Closes the connection after each reply (a reply cut short then ends there).
+    bool closeAfterReply = false;
 
 private:
     void onData(QTcpSocket *socket)
@@ -98,6 +100,8 @@ private:
         if (!answer.isEmpty()) {
             socket->write(answer);
             socket->flush();
+            if (closeAfterReply)
+                socket->disconnectFromHost();
         }
     }
 

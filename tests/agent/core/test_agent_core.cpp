@@ -235,6 +235,9 @@ private slots:
         QTest::newRow("no dot") << signedGood.left(signedGood.indexOf(QLatin1Char('.')));
         QTest::newRow("second dot") << signedGood + QStringLiteral(".AA");
         QTest::newRow("not base64url") << QStringLiteral("a*b.c*d");
+        // A signature that is not 64 bytes cannot be checked: refused, not an error.
+        QTest::newRow("signature of 3 bytes") << QStringLiteral("e30.AAAA");
+        QTest::newRow("signature of 63 bytes") << encodeBase64Url(good) + QStringLiteral(".") + encodeBase64Url(QByteArray(63, 'x'));
     }
     void bundleRefusalsChangeNothing()
     {
@@ -283,8 +286,6 @@ private slots:
         storeState(Json{{"device_id", "dev_1"}, {"version", 1}});
         auto agent = makeAgent();
         await(agent->loadKeyAndState());
-        const QString shortSignature = encodeBase64Url("{}") + QStringLiteral(".") + encodeBase64Url(QByteArray(63, 'x'));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, await(agent->applySignedBundle(shortSignature)));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, await(agent->applySignedBundle(signBundle(kBundleSeed, "[1,2]"))));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                  await(agent->applySignedBundle(signBundle(kBundleSeed, "{\"typ\":\"halcyne-policy\",\"iss\":\"olvane-halcyne\",\"device\":\"dev_1\"}"))));

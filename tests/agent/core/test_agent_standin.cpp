@@ -190,7 +190,7 @@ private slots:
             {
                 if (r.path != QLatin1String("/api/v1/device/policy"))
                     return std::nullopt;
-                return sd::Response::json(Json{{"bundle", ss(encodeBase64Url("{}") + QStringLiteral(".AAAA"))}});
+                return sd::Response::json(Json{{"bundle", ss(signBundle(sd::standinPolicySeed(), "[1,2]"))}});
             }
         };
         server->prependModule(std::make_unique<BrokenPolicy>());
@@ -398,6 +398,42 @@ private slots:
         await(agent->sendHeartbeat(true));
         QCOMPARE(paths(), (QStringList{QStringLiteral("POST /api/v1/device/heartbeat"), QStringLiteral("GET /api/v1/device/policy")}));
         JCOMPARE(storedState()["version"], 2);
+    }
+
+    // A policy reply the agent cannot use (here a signature of 3 bytes) is refused and
+    // logged; the heartbeat, events, usage, apps and filter check of the round still run.
+    void unusablePolicyReplyLeavesTheRestOfTheRound()
+    {
+        auto app = registeredAgent();
+        class ShortSignature : public sd::Module {
+        public:
+            std::optional<sd::Response> handle(const sd::Request &r) override
+            {
+                if (r.path != QLatin1String("/api/v1/device/policy"))
+                    return std::nullopt;
+                return sd::Response::json(Json{{"bundle", "e30.AAAA"}});
+            }
+        };
+        server->prependModule(std::make_unique<ShortSignature>());
+        auto agent = makeAgent();
+        int filterChecks = 0;
+        agent->setFilterUpdater([&filterChecks](DeviceAgent &) -> QCoro::Task<bool> {
+            ++filterChecks;
+            co_return false;
+        });
+        const Json events = Json::array({Json{{"kind", "app_opened"}, {"subject", "com.game"}}});
+        channel->answers[QStringLiteral("drain")] = qs(Json{{"events", events}, {"usage", Json{{"minutes", 12}}}}.dump());
+        channel->answers[QStringLiteral("installedApps")] = QVariantList();
+        const Json before = storedState();
+        QTest::ignoreMessage(QtDebugMsg, "Halcyne: policy bundle refused; keeping the applied policy");
+        await(agent->runAgentRound());
+        waitIdle(*agent);
+        QCOMPARE(paths(), (QStringList{QStringLiteral("GET /api/v1/device/policy"), QStringLiteral("POST /api/v1/device/heartbeat"),
+                                       QStringLiteral("POST /api/v1/device/events"), QStringLiteral("POST /api/v1/device/usage"),
+                                       QStringLiteral("POST /api/v1/device/apps")}));
+        QCOMPARE(filterChecks, 1);
+        JCOMPARE(storedState()["version"], before["version"]);
+        JCOMPARE(storedState()["bundle_json"], before["bundle_json"]);
     }
 
     void failedEventUploadIsRequeued()

@@ -123,6 +123,11 @@ private slots:
         QTest::newRow("404 code only") << 404 << QByteArray(R"({"error":{"code":"nope","message":null}})") << "nope"
                                        << "Something went wrong." << false;
         QTest::newRow("400 no error member") << 400 << QByteArray("{}") << "http_400" << "Something went wrong." << false;
+        // An error reply of the wrong shape is one without a usable error object.
+        QTest::newRow("400 error not an object") << 400 << QByteArray(R"({"error":"bad"})") << "http_400"
+                                                 << "Something went wrong." << false;
+        QTest::newRow("401 code not text") << 401 << QByteArray(R"({"error":{"code":5,"message":"M"}})") << "http_401"
+                                           << "Something went wrong." << false;
     }
     void errorRepliesAndForgetting()
     {
@@ -147,17 +152,78 @@ private slots:
         QCOMPARE(store->values.contains(QString::fromLatin1(kAgentRecentBlocksKey)), !forgotten);
     }
 
-    void malformedErrorObjectIsNotADeviceError()
+    // Nesting far deeper than any real value is refused when read: copying or printing
+    // it would recurse until the stack overflows.
+    void deeplyNestedJsonIsRefused_data()
     {
-        server->replies = {RawHttpServer::reply(400, R"({"error":"bad"})")};
-        auto agent = makeAgent();
-        try {
-            await(agent->sendDeviceRequest(QStringLiteral("GET"), QStringLiteral("/x")));
-            QFAIL("no error");
-        } catch (const DeviceApiError &) {
-            QFAIL("a DeviceApiError");
-        } catch (const std::runtime_error &) {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("error member") << "error";
+        QTest::newRow("request list") << "requests";
+        QTest::newRow("stored state") << "state";
+    }
+    void deeplyNestedJsonIsRefused()
+    {
+        QFETCH(QString, where);
+        const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+        registered();
+        if (where == QLatin1String("error")) {
+            server->replies = {RawHttpServer::reply(400, R"({"error":{"code":"x","details":)" + deep + "}}")};
+            auto agent = makeAgent();
+            const auto e = awaitError<DeviceApiError>(agent->sendDeviceRequest(QStringLiteral("GET"), QStringLiteral("/x")));
+            QCOMPARE(e.code(), QStringLiteral("http_400"));
+            QCOMPARE(e.message(), QStringLiteral("Something went wrong."));
+        } else if (where == QLatin1String("requests")) {
+            server->replies = {RawHttpServer::reply(200, R"({"requests":)" + deep + "}")};
+            auto agent = makeAgent();
+            QCOMPARE(QString::fromStdString(await(agent->fetchDeviceRequests()).dump()), QStringLiteral("[]"));
+        } else {
+            store->values[QString::fromLatin1(kAgentStateKey)] = QString::fromLatin1(R"({"device_id":"dev_9","x":)" + deep + "}");
+            DeviceAgentOptions options;
+            options.baseUrl = server->baseUrl();
+            DeviceAgent agent(options);
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, await(agent.loadKeyAndState()));
         }
+    }
+
+    // However the event upload fails, the drained events go back to the native side;
+    // a body cut short is "offline" and a malformed error reply the default error.
+    void everyFailedEventUploadIsRequeued_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        const QString generic = QStringLiteral("Something went wrong.");
+        QTest::newRow("body cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"a\"")
+                                        << "offline" << "Halcyne can't reach the internet right now. Try again in a moment.";
+        QTest::newRow("error not an object") << RawHttpServer::reply(500, R"({"error":["busy"]})") << "http_500" << generic;
+        QTest::newRow("message not text") << RawHttpServer::reply(503, R"({"error":{"message":{"t":1}}})") << "http_503"
+                                          << generic;
+    }
+    void everyFailedEventUploadIsRequeued()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        registered();
+        server->closeAfterReply = true;
+        const QByteArray ok = RawHttpServer::reply(200, "{}");
+        // The policy fetch and the heartbeat go through; then every request gets the reply.
+        server->replies = {"HTTP/1.1 304 Not Modified\r\nConnection: close\r\n\r\n", ok, reply};
+        const Json events = Json::array({Json{{"kind", "web_blocked"}, {"subject", "a.example"}, {"category", "games"}}});
+        channel->answers[QStringLiteral("drain")] = qs(Json{{"events", events}}.dump());
+        auto agent = makeAgent();
+        await(agent->runAgentRound());
+        QTRY_COMPARE(agent->pendingWork(), 0);
+        QCOMPARE(server->requests.size(), 3);
+        QVERIFY(server->requests[2].requestLine.startsWith("POST /api/v1/device/events "));
+        const auto requeued = channel->callsOf(QStringLiteral("requeue"));
+        QCOMPARE(requeued.size(), 1);
+        QCOMPARE(requeued[0].arguments.toMap().value(QStringLiteral("events")).toString(), qs(events.dump()));
+
+        const auto e = awaitError<DeviceApiError>(agent->sendDeviceRequest(QStringLiteral("POST"), QStringLiteral("/api/v1/device/events"),
+                                                                           Json{{"events", events}}));
+        QCOMPARE(e.code(), code);
+        QCOMPARE(e.message(), message);
     }
 
     void notModifiedAndNonObjectReplies()
@@ -206,16 +272,39 @@ private slots:
         }
     }
 
-    void redirectsStayOnTheOrigin()
+    // A 3xx that was not followed is no answer of the service: a refused redirect (to
+    // another origin, or one that loops) is "offline", any other the default error.
+    void unfollowedRedirectsFail_data()
     {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("to another origin") << "cross" << "offline";
+        QTest::newRow("loop") << "loop" << "offline";
+        QTest::newRow("302 without Location") << "nolocation" << "http_302";
+        QTest::newRow("300") << "300" << "http_300";
+    }
+    void unfollowedRedirectsFail()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QString, code);
         RawHttpServer elsewhere;
-        server->replies = {RawHttpServer::reply(302, "", "Location: " + elsewhere.baseUrl().toLatin1() + "/steal\r\n")};
+        if (scenario == QLatin1String("cross"))
+            server->replies = {RawHttpServer::reply(302, "", "Location: " + elsewhere.baseUrl().toLatin1() + "/steal\r\n")};
+        else if (scenario == QLatin1String("loop"))
+            server->replies = {RawHttpServer::reply(302, "", "Location: /api/v1/device/policy\r\n")};
+        else if (scenario == QLatin1String("nolocation"))
+            server->replies = {RawHttpServer::reply(302, R"({"bundle":"x"})")};
+        else
+            server->replies = {RawHttpServer::reply(300, "{}", "Location: /elsewhere\r\n")};
         registered();
         auto agent = makeAgent();
-        const DeviceReply reply = await(agent->sendDeviceRequest(QStringLiteral("GET"), QStringLiteral("/api/v1/device/policy")));
-        QCOMPARE(reply.status, 302);
-        QTest::qWait(50);
+        const auto e = awaitError<DeviceApiError>(agent->sendDeviceRequest(QStringLiteral("GET"), QStringLiteral("/api/v1/device/policy")));
+        QCOMPARE(e.code(), code);
+        QCOMPARE(e.message(), code == QLatin1String("offline")
+                                  ? QStringLiteral("Halcyne can't reach the internet right now. Try again in a moment.")
+                                  : QStringLiteral("Something went wrong."));
         QCOMPARE(elsewhere.requests.size(), 0);
+        QVERIFY(agent->isRegistered());
     }
 };
 

@@ -175,6 +175,36 @@ private slots:
         QCOMPARE(mexico.toFamilyCalendar(QDateTime(QDate(2025, 6, 1), QTime(18, 0), Qt::UTC)).minute, 12 * 60);
     }
 
+    // Names the database holds as links (old names, the fixed-offset "Etc/" zones,
+    // "GMT") are known zones: the family's calendar and its day of extra time follow
+    // them, not the device's own zone (here Auckland, UTC+13).
+    void linkedZoneNamesAreKnown_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<int>("offsetMinutes");
+        QTest::newRow("Etc/GMT-14") << "Etc/GMT-14" << 14 * 60;
+        QTest::newRow("Etc/GMT+5") << "Etc/GMT+5" << -5 * 60;
+        QTest::newRow("GMT") << "GMT" << 0;
+        QTest::newRow("old name Asia/Calcutta") << "Asia/Calcutta" << 5 * 60 + 30;
+        QTest::newRow("old name US/Pacific") << "US/Pacific" << -8 * 60;
+    }
+    void linkedZoneNamesAreKnown()
+    {
+        QFETCH(QString, zone);
+        QFETCH(int, offsetMinutes);
+        const QDateTime moment = utc(5, 10, 45); // Monday 2026-01-05, 23:45 in Auckland
+        const QDateTime wall = moment.addSecs(qint64(offsetMinutes) * 60);
+        const QString familyDate = wall.date().toString(Qt::ISODate);
+        const auto e = evaluator(Json::array(), Json{{"mon", 60}, {"tue", 60}, {"sun", 60}},
+                                 Json::array({Json{{"kind", "time"}, {"day", ss(familyDate)}, {"minutes", 30}}}),
+                                 Json{{"time_zone", ss(zone)}});
+        const FamilyCalendarPoint p = e.toFamilyCalendar(moment);
+        QCOMPARE(p.minute, wall.time().hour() * 60 + wall.time().minute());
+        QCOMPARE(p.date, familyDate);
+        QCOMPARE(PolicyEvaluator::convertToFamilyZone(moment, zone).offsetFromUtc(), offsetMinutes * 60);
+        QCOMPARE(e.computeAllowanceToday(moment), std::optional<qint64>(90));
+    }
+
     void malformedRulesAreErrors()
     {
         const auto badTime = evaluator(Json::array({schedule("bedtime", "B", "9pm", "07:00", Json::array({"mon"}))}));

@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace halcyne;
 using standin::LocalServiceStandin;
 
@@ -236,48 +238,54 @@ private slots:
         QCOMPARE(test::awaitError<LocalServiceError>(client.getProtectionStatus()).code(), QStringLiteral("not_running"));
     }
 
-    // The PIN must not reach whoever grabbed the port: a listener whose owner is not
-    // the token file's owner gets nothing.
-    void listenerOfAnotherOwnerIsRefused()
+    // The PIN must reach only the token file's owner: what counts is the owner of the
+    // socket that accepted this very connection, not of any listener on the port. The
+    // kernel's real tables are read, with a made-up IPv6 table where a row says so.
+    void ownerOfTheAcceptingSocketDecides_data()
     {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<bool>("reaches");
+        // Another user's IPv6-only listener on the same port neither passes nor fails it.
+        QTest::newRow("another owner listens on [::] too") << "foreign_ipv6_listener" << true;
+        QTest::newRow("the accepting socket is another owner's") << "foreign_owner" << false;
+        QTest::newRow("the connection is not in the tables") << "no_tables" << false;
+    }
+    void ownerOfTheAcceptingSocketDecides()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(bool, reaches);
         QTemporaryDir tables;
-        const QString tcp = tables.filePath(QStringLiteral("tcp"));
         const QString tcp6 = tables.filePath(QStringLiteral("tcp6"));
         const QByteArray header =
-            "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n";
-        const QString port = QString::number(QUrl(service->address()).port(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-        auto writeTable = [&](const QString &path, const QByteArray &rows) {
-            QFile f(path);
+            "  sl  local_address                         remote_address                        st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n";
+        const uint me = QFileInfo(service->tokenFile()).ownerId();
+        const QByteArray port = QByteArray::number(QUrl(service->address()).port(), 16).toUpper().rightJustified(4, '0');
+        QByteArray rows;
+        if (scenario == QLatin1String("foreign_ipv6_listener"))
+            rows = "   0: 00000000000000000000000000000000:" + port + " 00000000000000000000000000000000:0000 0A "
+                   "00000000:00000000 00:00000000 00000000  " + QByteArray::number(me + 4242) + "        0 999 1\n";
+        {
+            QFile f(tcp6);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(header + rows);
-        };
-        const uint me = QFileInfo(service->tokenFile()).ownerId();
-        const uint other = me + 4242;
-        const QByteArray listenerOf = "   0: 0100007F:" + port.toLatin1() + " 00000000:0000 0A 00000000:00000000 00:00000000 00000000  ";
-        writeTable(tcp6, QByteArray());
-
+        }
         LocalServiceSettings s = settings();
-        s.procNetTcp = tcp;
         s.procNetTcp6 = tcp6;
-
-        writeTable(tcp, listenerOf + QByteArray::number(other) + "        0 12345 1 0000000000000000 100 0 0 10 0\n");
-        LocalServiceClient refused(s);
-        QCOMPARE(test::awaitError<LocalServiceError>(refused.performParentAction(QStringLiteral("2468"), QStringLiteral("exit"))).code(),
-                 QStringLiteral("not_running"));
-        QVERIFY(service->requests().empty());
-
-        // The same table with the token file's owner lets the request through.
-        writeTable(tcp, listenerOf + QByteArray::number(me) + "        0 12345 1 0000000000000000 100 0 0 10 0\n");
-        LocalServiceClient allowed(s);
-        test::await(allowed.performParentAction(QStringLiteral("2468"), QStringLiteral("verify")));
-        QCOMPARE(service->requests().size(), 1u);
-
-        // A second listener of another owner on the same port (any address) also refuses.
-        writeTable(tcp6, "   0: 00000000000000000000000000000000:" + port.toLatin1() +
-                             " 00000000000000000000000000000000:0000 0A 00000000:00000000 00:00000000 00000000  " +
-                             QByteArray::number(other) + "        0 999 1\n");
-        QCOMPARE(test::awaitError<LocalServiceError>(allowed.getProtectionStatus()).code(), QStringLiteral("not_running"));
-        QCOMPARE(service->requests().size(), 1u);
+        if (scenario == QLatin1String("no_tables"))
+            s.procNetTcp = tcp6;
+        if (scenario == QLatin1String("foreign_owner")) {
+            if (::chown(QFile::encodeName(service->tokenFile()).constData(), me + 4242, uid_t(-1)) != 0)
+                QSKIP("changing the token file's owner needs root");
+        }
+        LocalServiceClient client(s);
+        auto call = client.performParentAction(QStringLiteral("2468"), QStringLiteral("verify"));
+        if (reaches) {
+            test::await(std::move(call));
+            QCOMPARE(service->requests().size(), 1u);
+        } else {
+            QCOMPARE(test::awaitError<LocalServiceError>(std::move(call)).code(), QStringLiteral("not_running"));
+            QVERIFY(service->requests().empty());
+        }
     }
 
     void openingAStepRunsTheSettingsProgramWithArguments()

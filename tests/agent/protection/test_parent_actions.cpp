@@ -10,6 +10,7 @@
 
 #include "await_task.h"
 #include "native_agent_standin.h"
+#include <QCoroTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +51,21 @@ std::string payloadText()
     payload["unlock"] = Json{{"totp", ss(kRfcSecret)}, {"step", 300}, {"digits", 8}};
     return payload.dump();
 }
+
+// The in-memory store answering a few milliseconds later, as the desktop keychain does.
+class SlowStore : public MemorySecureStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString key) override
+    {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(3));
+        co_return co_await MemorySecureStore::read(std::move(key));
+    }
+    QCoro::Task<> write(QString key, std::optional<QString> value) override
+    {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(3));
+        co_await MemorySecureStore::write(std::move(key), std::move(value));
+    }
+};
 
 } // namespace
 
@@ -162,6 +178,33 @@ private slots:
         QCOMPARE(storedState().at("pin_failures").get<int>(), 0);
         QVERIFY(!storedState().contains("pin_locked_until"));
         QCOMPARE(events().size(), 6); // "verify" reports nothing
+    }
+
+    // Twelve wrong PINs at once over a slow store: each check runs on the state the one
+    // before it saved, so the fifth locks and the seven after it find the lock-out.
+    void overlappingWrongSecretsAllCount()
+    {
+        auto slow = std::make_unique<SlowStore>();
+        slow->values = store->values;
+        store = slow.get();
+        installSecureStore(std::move(slow));
+        QList<QString> codes;
+        auto attempt = [&codes](QCoro::Task<Json> task) -> QCoro::Task<> {
+            try {
+                co_await std::move(task);
+                codes.append(QStringLiteral("ok"));
+            } catch (const LocalServiceError &e) {
+                codes.append(e.code());
+            }
+        };
+        std::vector<QCoro::Task<>> running;
+        for (int n = 0; n < 12; ++n)
+            running.push_back(attempt(act(QStringLiteral("0000"), QStringLiteral("verify"))));
+        QTRY_COMPARE_WITH_TIMEOUT(codes.size(), 12, 10000);
+        QCOMPARE(codes.count(QStringLiteral("wrong_pin")), 5);
+        QCOMPARE(codes.count(QStringLiteral("locked")), 7);
+        QCOMPARE(storedState().at("pin_failures").get<int>(), 5);
+        QCOMPARE(qs(storedState().at("pin_locked_until")), formatIsoUtc(clock.addSecs(60)));
     }
 
     void pauseIsClamped_data()

@@ -216,6 +216,36 @@ private slots:
         QCOMPARE(client.session(), QStringLiteral("tok-1"));
     }
 
+    // Nesting far deeper than any real reply is malformed: copying, printing or
+    // converting such a value would recurse until the stack overflows.
+    void deeplyNestedRepliesAreMalformed_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("kept");
+        const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+        QTest::newRow("reply 100000 levels deep") << 200 << "{\"a\":" + deep + "}" << false;
+        QTest::newRow("error member 100000 levels deep")
+            << 400 << "{\"error\":{\"code\":\"x\",\"details\":" + deep + "}}" << false;
+        QTest::newRow("128 levels kept") << 200 << "{\"a\":" + QByteArray(127, '[') + QByteArray(127, ']') + "}" << true;
+        QTest::newRow("129 levels refused") << 200 << "{\"a\":" + QByteArray(128, '[') + QByteArray(128, ']') + "}" << false;
+    }
+    void deeplyNestedRepliesAreMalformed()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, kept);
+        scripted->replies[QStringLiteral("/probe")] = raw(status, body);
+        if (kept) {
+            const CloudJson reply = test::await(client.getJson(QStringLiteral("/probe")));
+            QCOMPARE(QByteArray::fromStdString(reply.dump()), body);
+            return;
+        }
+        const auto error = failure<MalformedReplyError>(client.getJson(QStringLiteral("/probe")));
+        QVERIFY(error);
+        QCOMPARE(errorMessageToShow(*error), QStringLiteral("Something went wrong."));
+    }
+
     void invalidSessionSignsOutLocally()
     {
         test::await(writeSecureValue(QString::fromLatin1(kSessionKey), QStringLiteral("tok-1")));
@@ -320,6 +350,68 @@ private slots:
             QVERIFY(peer.received[i].head.startsWith("GET /old "));
         QVERIFY(peer.received.back().head.startsWith("GET /new "));
         QCOMPARE(RawHttpServer::headerOf(peer.received.back().head, "X-Olvane-Session"), QByteArray("tok"));
+    }
+
+    // A 3xx that was not followed is no answer of the service: a redirect loop is
+    // "offline", a 3xx without a usable Location the default error.
+    void unfollowedRedirectsFail_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("302 without Location") << QByteArray("302 Found") << "error";
+        QTest::newRow("300") << QByteArray("300 Multiple Choices") << "error";
+        QTest::newRow("304 not asked for") << QByteArray("304 Not Modified") << "error";
+        QTest::newRow("loop") << QByteArray("loop") << "offline";
+    }
+    void unfollowedRedirectsFail()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, code);
+        RawHttpServer peer;
+        peer.onRequest = [&](const QByteArray &, QTcpSocket *socket) {
+            if (reply == "loop")
+                RawHttpServer::reply(socket, "302 Found", "Location: /probe\r\n", "");
+            else
+                RawHttpServer::reply(socket, reply, "", reply.startsWith("304") ? QByteArray() : QByteArray(R"({"ok":true})"));
+        };
+        client.setBaseUrlForTesting(peer.baseUrl());
+        const auto error = failure<ParentApiError>(client.getJson(QStringLiteral("/probe")));
+        QVERIFY(error);
+        QCOMPARE(error->code(), code);
+        QCOMPARE(error->message(), code == QLatin1String("offline")
+                                       ? QStringLiteral("Can't reach Olvane Halcyne. Check your internet connection.")
+                                       : QStringLiteral("Something went wrong."));
+    }
+
+    // "." and ".." are refused as ids before anything is sent: Qt drops them as dot
+    // segments (also when written "%2E") and would send the request, and the password,
+    // to the parent path.
+    void dotSegmentIdsAreRefused_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QByteArray>("requestLine"); // empty: refused
+        QTest::newRow(".") << "." << QByteArray();
+        QTest::newRow("..") << ".." << QByteArray();
+        QTest::newRow("... is a plain segment") << "..." << QByteArray("DELETE /api/v1/parent/devices/... HTTP/1.1");
+        QTest::newRow("a.b") << "a.b" << QByteArray("DELETE /api/v1/parent/devices/a.b HTTP/1.1");
+    }
+    void dotSegmentIdsAreRefused()
+    {
+        QFETCH(QString, id);
+        QFETCH(QByteArray, requestLine);
+        RawHttpServer peer;
+        peer.onRequest = [](const QByteArray &, QTcpSocket *socket) { RawHttpServer::reply(socket, "200 OK", "", "{}"); };
+        client.setBaseUrlForTesting(peer.baseUrl());
+        if (requestLine.isEmpty()) {
+            const auto error = failure<std::invalid_argument>(client.removeDevice(id, QStringLiteral("pw")));
+            QVERIFY(error);
+            QCOMPARE(errorMessageToShow(*error), QStringLiteral("Something went wrong."));
+            QVERIFY(peer.received.empty());
+            return;
+        }
+        test::await(client.removeDevice(id, QStringLiteral("pw")));
+        QCOMPARE(peer.received.size(), size_t(1));
+        QCOMPARE(peer.received[0].head.split('\r').value(0), requestLine);
     }
 
     void endpoints_data()

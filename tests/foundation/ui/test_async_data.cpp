@@ -123,6 +123,42 @@ private slots:
         QVERIFY(!view.loading());
     }
 
+    // A failed load shows what every screen shows for that error: the own message of a
+    // service error, "Something went wrong." for anything else (never internal text).
+    void failuresShowTheirMessageToShow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("service error") << 0 << "You're offline.";
+        QTest::newRow("reply without its list") << 1 << "Something went wrong.";
+        QTest::newRow("JSON type error") << 2 << "Something went wrong.";
+        QTest::newRow("other error") << 3 << "Something went wrong.";
+    }
+    void failuresShowTheirMessageToShow()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, shown);
+        FunctionDataSource source([kind]() -> QCoro::Task<QVariant> {
+            switch (kind) {
+            case 0:
+                throw ParentApiError(QStringLiteral("offline"), QStringLiteral("You're offline."));
+            case 1:
+                throw MalformedReplyError("reply has no list \"devices\"");
+            case 2:
+                (void)CloudJson("text").get<int>();
+                break;
+            default:
+                throw std::logic_error("internal detail");
+            }
+            co_return QVariant();
+        });
+        AsyncDataController view;
+        view.setSource(&source);
+        view.componentComplete();
+        QTRY_VERIFY(view.hasError());
+        QCOMPARE(view.errorText(), shown);
+    }
+
     void errorsAndEmptyValues()
     {
         PendingSource source;

@@ -5,6 +5,7 @@
 #include "foundation/store/secure_store.h"
 #include "foundation/ui/app_navigator.h"
 #include "foundation/ui/presenters.h"
+#include "parent/shell/parent_navigation.h"
 
 #include <QJSValue>
 #include <QUrl>
@@ -207,10 +208,12 @@ void SettingsPageController::signOut() { signOutTask(); }
 
 void SettingsPageController::openHelp()
 {
+    selectParentTab(this, 4);
 }
 
 void SettingsPageController::openAbout()
 {
+    selectParentTab(this, 5);
 }
 
 QCoro::Task<> SettingsPageController::changePinTask()

@@ -174,6 +174,19 @@ private slots:
         QCOMPARE(subtitleOf(QStringLiteral("web_blocked")), QStringLiteral("Notifications on · also by email"));
     }
 
+    void helpAndAboutRowsSwitchTheShellsPage()
+    {
+        f.start();
+        f.signInDemoFamily();
+        f.openScene(QStringLiteral("shell_probe.qml"), {{QStringLiteral("pageName"), QStringLiteral("SettingsPage")}});
+        QObject *shell = f.root()->property("shell").value<QObject *>();
+        QTRY_VERIFY(f.find(QStringLiteral("helpRow")));
+        f.click(f.find(QStringLiteral("helpRow")));
+        QTRY_COMPARE(shell->property("selectedPage").toInt(), 4);
+        f.click(f.find(QStringLiteral("aboutRow")));
+        QTRY_COMPARE(shell->property("selectedPage").toInt(), 5);
+    }
+
     void notificationToggleSavesAndRevertsOffline()
     {
         openSettings();

@@ -117,6 +117,14 @@ bool StandinServer::handleRequest(const QHttpServerRequest &httpRequest, QTcpSoc
     m_log.push_back(request);
 
     const Response response = dispatch(request);
+    for (const auto &module : m_modules) {
+        try {
+            module->observe(request, response);
+        } catch (const std::exception &e) {
+            qWarning("stand-in: observer failed on %s %s: %s", request.method.constData(),
+                     qPrintable(request.path), e.what());
+        }
+    }
     auto responder = makeResponder(httpRequest, socket);
     responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
     for (const auto &[key, value] : response.headers)

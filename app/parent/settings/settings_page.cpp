@@ -5,6 +5,7 @@
 #include "foundation/store/secure_store.h"
 #include "foundation/ui/app_navigator.h"
 #include "foundation/ui/presenters.h"
+#include "parent/history/clear_history.h"
 #include "parent/shell/parent_navigation.h"
 
 #include <QJSValue>
@@ -303,7 +304,14 @@ QCoro::Task<> SettingsPageController::exportDataTask()
 
 QCoro::Task<> SettingsPageController::clearHistoryTask()
 {
-    co_return;
+    // The page shows nothing that clearing changes, so it does not reload.
+    QPointer<SettingsPageController> self(this);
+    try {
+        co_await runClearHistory(this, {QStringLiteral("activity"), QStringLiteral("requests"), QStringLiteral("alerts")});
+    } catch (const std::exception &e) {
+        if (self)
+            showToast(errorMessageToShow(e));
+    }
 }
 
 QCoro::Task<> SettingsPageController::leaveForWelcome(QPointer<SettingsPageController> self)

@@ -380,7 +380,8 @@ QCoro::Task<> RequestsPageController::clearAnsweredTask()
     QPointer<RequestsPageController> self(this);
     bool cleared = false;
     try {
-        cleared = co_await runClearHistory(this, {QStringLiteral("requests")});
+        const QStringList kinds{QStringLiteral("requests")};
+        cleared = co_await runClearHistory(this, kinds);
     } catch (const std::exception &e) {
         if (self)
             showToast(errorMessageToShow(e));

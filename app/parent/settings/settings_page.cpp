@@ -307,7 +307,8 @@ QCoro::Task<> SettingsPageController::clearHistoryTask()
     // The page shows nothing that clearing changes, so it does not reload.
     QPointer<SettingsPageController> self(this);
     try {
-        co_await runClearHistory(this, {QStringLiteral("activity"), QStringLiteral("requests"), QStringLiteral("alerts")});
+        const QStringList kinds{QStringLiteral("activity"), QStringLiteral("requests"), QStringLiteral("alerts")};
+        co_await runClearHistory(this, kinds);
     } catch (const std::exception &e) {
         if (self)
             showToast(errorMessageToShow(e));

@@ -247,6 +247,19 @@ private slots:
         QVERIFY(!device->acceptsParentSecret(QStringLiteral("246810")));
     }
 
+    void clearHistoryStartsWithThreeKinds()
+    {
+        openSettings();
+        f.click(f.find(QStringLiteral("clearHistoryRow")));
+        QTRY_VERIFY(f.find(QStringLiteral("kind_usage")));
+        for (const char *kind : {"kind_activity", "kind_requests", "kind_alerts"})
+            QCOMPARE(f.find(QString::fromLatin1(kind))->property("chosen").toBool(), true);
+        QCOMPARE(f.find(QStringLiteral("kind_usage"))->property("chosen").toBool(), false);
+        AppNavigator::root()->dismissTopModal();
+        QTRY_COMPARE(AppNavigator::root()->routeCount(), 1);
+        QCOMPARE(f.requestsTo(QStringLiteral("/api/v1/parent/history/clear")).size(), 0);
+    }
+
     void exportShowsTheDataAsPlainText()
     {
         openSettings();

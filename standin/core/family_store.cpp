@@ -421,9 +421,20 @@ QList<Event *> FamilyStore::events(const QString &familyId)
 
 int FamilyStore::clearRequests(const QString &familyId, const std::optional<QString> &childId)
 {
+    const QDateTime now = this->now();
     return eraseIf(m_requests, [&](const ChildRequest &r) {
-        return r.familyId == familyId && (!childId || r.childId == *childId)
-               && r.record.value("status", std::string()) != "pending";
+        if (r.familyId != familyId || (childId && r.childId != *childId))
+            return false;
+        const std::string status = r.record.value("status", std::string());
+        if (status == "pending")
+            return false;
+        // An approval that is still running (an unlock until a later time) is kept.
+        if (status == "approved") {
+            const QDateTime until = QDateTime::fromString(fromJson(r.record.value("valid_until", Json())), Qt::ISODate);
+            if (until.isValid() && until > now)
+                return false;
+        }
+        return true;
     });
 }
 

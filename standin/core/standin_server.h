@@ -73,6 +73,13 @@ class Module {
 public:
     virtual ~Module() = default;
     virtual std::optional<Response> handle(const Request &request) = 0;
+    // Called on every module after a request has been answered (by whichever module),
+    // for modules that react to what others did. Does nothing by default.
+    virtual void observe(const Request &request, const Response &response)
+    {
+        (void)request;
+        (void)response;
+    }
 };
 
 class StandinServer : public QAbstractHttpServer {
@@ -110,6 +117,7 @@ protected:
 
 private:
     Response dispatch(const Request &request);
+    Response answer(const Request &request);
     static void respond(QHttpServerResponder &responder, const Response &response);
 
     struct HeldRequest {

@@ -217,7 +217,8 @@ private slots:
         const CloudJson cleared = test::await(client.clearHistory(
             {QStringLiteral("requests"), QStringLiteral("alerts")}, std::nullopt));
         QCOMPARE(cleared.at("removed").at("requests").get<int>(), 2);
-        QCOMPARE(cleared.at("removed").at("alerts").get<int>(), 1);
+        // The demo's alert and the one raised when a device was removed above.
+        QCOMPARE(cleared.at("removed").at("alerts").get<int>(), 2);
 
         QCOMPARE(failureCode(client.setParentPin(QStringLiteral("1234"), QStringLiteral("nope"))),
                  QStringLiteral("wrong_password"));

@@ -118,6 +118,7 @@ Item {
         Column {
             objectName: "startHere"
             visible: !ctl.searching
+            height: visible ? implicitHeight : 0
             width: parent.width
             ThemeText {
                 text: "Start here"
@@ -140,6 +141,7 @@ Item {
         Column {
             objectName: "nothingFound"
             visible: ctl.nothingFound
+            height: visible ? implicitHeight : 0
             width: parent.width
             topPadding: 30
             bottomPadding: 30
@@ -159,50 +161,53 @@ Item {
             }
         }
 
-        Repeater {
-            objectName: "helpSections"
-            model: ctl.sections
-            Column {
-                id: section
-                required property var modelData
-                objectName: "helpSection_" + modelData.name
-                width: parent.width
-                ThemeText {
-                    text: section.modelData.name
-                    textStyle: Theme.titleLarge
-                }
-                SquareGap { size: 10 }
-                PageCard {
+        Column {
+            width: parent.width
+            Repeater {
+                objectName: "helpSections"
+                model: ctl.sections
+                Column {
+                    id: section
+                    required property var modelData
+                    objectName: "helpSection_" + modelData.name
                     width: parent.width
-                    padding: 0
-                    radius: Theme.cardRadius
-                    Column {
+                    ThemeText {
+                        text: section.modelData.name
+                        textStyle: Theme.titleLarge
+                    }
+                    SquareGap { size: 10 }
+                    PageCard {
                         width: parent.width
-                        Repeater {
-                            model: section.modelData.entries
-                            Column {
-                                id: entryBox
-                                required property var modelData
-                                required property int index
-                                width: parent.width
-                                Rectangle {
-                                    visible: entryBox.index > 0
-                                    x: 20
-                                    width: parent.width - 40
-                                    height: 1
-                                    color: Theme.dark ? "#2E2747" : "#EAE5F5"
-                                }
-                                FaqItem {
+                        padding: 0
+                        radius: Theme.cardRadius
+                        Column {
+                            width: parent.width
+                            Repeater {
+                                model: section.modelData.entries
+                                Column {
+                                    id: entryBox
+                                    required property var modelData
+                                    required property int index
                                     width: parent.width
-                                    question: entryBox.modelData.question
-                                    answer: entryBox.modelData.answer
-                                    startExpanded: ctl.searching
+                                    Rectangle {
+                                        visible: entryBox.index > 0
+                                        x: 20
+                                        width: parent.width - 40
+                                        height: 1
+                                        color: Theme.dark ? "#2E2747" : "#EAE5F5"
+                                    }
+                                    FaqItem {
+                                        width: parent.width
+                                        question: entryBox.modelData.question
+                                        answer: entryBox.modelData.answer
+                                        startExpanded: ctl.searching
+                                    }
                                 }
                             }
                         }
                     }
+                    SquareGap { size: 22 }
                 }
-                SquareGap { size: 22 }
             }
         }
         SupportCard {

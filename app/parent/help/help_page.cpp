@@ -1,5 +1,7 @@
 #include "help_page.h"
 
+#include "parent/shell/parent_navigation.h"
+
 namespace halcyne {
 
 namespace {
@@ -90,6 +92,11 @@ QList<HelpSection> matchHelpEntries(const QString &query)
         it->entries.append(entry);
     }
     return sections;
+}
+
+HelpPageController::HelpPageController(QObject *parent)
+    : QObject(parent), selectPage([this](int page) { selectParentTab(this, page); })
+{
 }
 
 void HelpPageController::setQuery(const QString &query)

@@ -43,7 +43,7 @@ class HelpPageController : public QObject {
     Q_PROPERTY(QVariantList steps READ steps CONSTANT)
 
 public:
-    using QObject::QObject;
+    explicit HelpPageController(QObject *parent = nullptr);
 
     QString query() const { return m_query; }
     void setQuery(const QString &query);
@@ -59,7 +59,8 @@ public:
     // A step card's tap: the shell shows the step's page.
     Q_INVOKABLE void openStep(int index);
 
-    // Where a step's page is selected; the shell's tab switch by default.
+    // Where a step's page is selected: the shell that holds the page by default (outside
+    // a shell, nothing happens).
     std::function<void(int)> selectPage;
 
 Q_SIGNALS:

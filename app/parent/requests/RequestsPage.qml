@@ -22,7 +22,6 @@ Item {
                 id: scaffold
                 objectName: "requestsScaffold"
                 property var value
-                readonly property Flickable flickable: scaffold
                 onValueChanged: ctl.present(scaffold.value)
 
                 GradientPageHeader {
@@ -36,6 +35,7 @@ Item {
                 EmptyState {
                     objectName: "requestsEmpty"
                     visible: ctl.empty
+                    height: visible ? implicitHeight : 0
                     width: parent.width
                     icon: "forum"
                     title: "No requests yet"

@@ -5,6 +5,7 @@
 #include "foundation/format/date_time_parse.h"
 #include "foundation/format/duration_format.h"
 #include "foundation/ui/presenters.h"
+#include "parent/history/clear_history.h"
 
 #include <QUrl>
 
@@ -376,7 +377,18 @@ QCoro::Task<> RequestsPageController::answer(RequestCard card, bool approve, std
 
 QCoro::Task<> RequestsPageController::clearAnsweredTask()
 {
-    co_return;
+    QPointer<RequestsPageController> self(this);
+    bool cleared = false;
+    try {
+        const QStringList kinds{QStringLiteral("requests")};
+        cleared = co_await runClearHistory(this, kinds);
+    } catch (const std::exception &e) {
+        if (self)
+            showToast(errorMessageToShow(e));
+        co_return;
+    }
+    if (self && cleared)
+        reload();
 }
 
 // --- AnswerTimeChoice ---------------------------------------------------------------

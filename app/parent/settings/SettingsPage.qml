@@ -198,7 +198,6 @@ Item {
                 id: scaffold
                 objectName: "settingsScaffold"
                 property var value
-                readonly property Flickable flickable: scaffold
                 readonly property bool wide: (scaffold.Window.window ? scaffold.Window.window.width : scaffold.width) >= 900
                 onValueChanged: ctl.present(scaffold.value)
 
@@ -211,6 +210,7 @@ Item {
                 Row {
                     objectName: "settingsColumns"
                     visible: scaffold.wide
+                    height: visible ? implicitHeight : 0
                     width: parent.width
                     spacing: 16
                     Column {
@@ -243,6 +243,7 @@ Item {
                 Column {
                     objectName: "settingsSingleColumn"
                     visible: !scaffold.wide
+                    height: visible ? implicitHeight : 0
                     width: parent.width
                     spacing: 16
                     Repeater {

@@ -5,6 +5,8 @@
 #include "foundation/store/secure_store.h"
 #include "foundation/ui/app_navigator.h"
 #include "foundation/ui/presenters.h"
+#include "parent/history/clear_history.h"
+#include "parent/shell/parent_navigation.h"
 
 #include <QJSValue>
 #include <QUrl>
@@ -207,10 +209,12 @@ void SettingsPageController::signOut() { signOutTask(); }
 
 void SettingsPageController::openHelp()
 {
+    selectParentTab(this, 4);
 }
 
 void SettingsPageController::openAbout()
 {
+    selectParentTab(this, 5);
 }
 
 QCoro::Task<> SettingsPageController::changePinTask()
@@ -300,7 +304,15 @@ QCoro::Task<> SettingsPageController::exportDataTask()
 
 QCoro::Task<> SettingsPageController::clearHistoryTask()
 {
-    co_return;
+    // The page shows nothing that clearing changes, so it does not reload.
+    QPointer<SettingsPageController> self(this);
+    try {
+        const QStringList kinds{QStringLiteral("activity"), QStringLiteral("requests"), QStringLiteral("alerts")};
+        co_await runClearHistory(this, kinds);
+    } catch (const std::exception &e) {
+        if (self)
+            showToast(errorMessageToShow(e));
+    }
 }
 
 QCoro::Task<> SettingsPageController::leaveForWelcome(QPointer<SettingsPageController> self)

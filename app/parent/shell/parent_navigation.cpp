@@ -29,8 +29,6 @@ ParentShellController *shellAbove(QObject *inside)
     return nullptr;
 }
 
-bool g_alertsOpen = false;
-
 } // namespace
 
 bool selectParentTab(QObject *inside, int page)
@@ -46,17 +44,22 @@ bool selectParentTab(QObject *inside, int page)
 
 QCoro::Task<> openAlertsPage()
 {
+    // The Alerts page pushed last, while it is open on its navigator.
+    static QPointer<AppNavigator> openOn;
+    static int openRoute = 0;
     AppNavigator *navigator = AppNavigator::root();
-    if (g_alertsOpen || !navigator)
+    if (!navigator || (openOn && openOn->hasRoute(openRoute)))
         co_return;
-    g_alertsOpen = true;
     try {
         QVariantMap properties;
         properties.insert(QStringLiteral("objectName"), QStringLiteral("AlertsPage"));
-        co_await navigator->push(QUrl(QStringLiteral("qrc:/Halcyne/AlertsPage.qml")), properties);
+        QCoro::Task<QVariant> closed =
+            navigator->push(QUrl(QStringLiteral("qrc:/Halcyne/AlertsPage.qml")), properties);
+        openOn = navigator;
+        openRoute = navigator->topRouteId();
+        co_await std::move(closed);
     } catch (...) {
     }
-    g_alertsOpen = false;
 }
 
 ParentNavigation *ParentNavigation::create(QQmlEngine *, QJSEngine *)

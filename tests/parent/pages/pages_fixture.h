@@ -126,6 +126,20 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // A scene file of the tests' own folder as the window's root, without the app frame.
+    void openScene(const QString &file, const QVariantMap &properties, QSize size = QSize(1280, 900))
+    {
+        view = std::make_unique<QQuickView>();
+        addAppImportPaths(*view->engine());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(size);
+        view->setInitialProperties(properties);
+        view->setSource(QUrl::fromLocalFile(QStringLiteral(HALCYNE_PAGES_TEST_DIR "/") + file));
+        QVERIFY2(view->status() == QQuickView::Ready, qPrintable(view->errors().value(0).toString()));
+        view->show();
+        QCoreApplication::processEvents();
+    }
+
     void stop()
     {
         view.reset();

@@ -174,6 +174,19 @@ private slots:
         QCOMPARE(subtitleOf(QStringLiteral("web_blocked")), QStringLiteral("Notifications on · also by email"));
     }
 
+    void helpAndAboutRowsSwitchTheShellsPage()
+    {
+        f.start();
+        f.signInDemoFamily();
+        f.openScene(QStringLiteral("shell_probe.qml"), {{QStringLiteral("pageName"), QStringLiteral("SettingsPage")}});
+        QObject *shell = f.root()->property("shell").value<QObject *>();
+        QTRY_VERIFY(f.find(QStringLiteral("helpRow")));
+        f.click(f.find(QStringLiteral("helpRow")));
+        QTRY_COMPARE(shell->property("selectedPage").toInt(), 4);
+        f.click(f.find(QStringLiteral("aboutRow")));
+        QTRY_COMPARE(shell->property("selectedPage").toInt(), 5);
+    }
+
     void notificationToggleSavesAndRevertsOffline()
     {
         openSettings();
@@ -232,6 +245,19 @@ private slots:
         device->syncAndReadPayload();
         QVERIFY(device->acceptsParentSecret(QStringLiteral("24681012")));
         QVERIFY(!device->acceptsParentSecret(QStringLiteral("246810")));
+    }
+
+    void clearHistoryStartsWithThreeKinds()
+    {
+        openSettings();
+        f.click(f.find(QStringLiteral("clearHistoryRow")));
+        QTRY_VERIFY(f.find(QStringLiteral("kind_usage")));
+        for (const char *kind : {"kind_activity", "kind_requests", "kind_alerts"})
+            QCOMPARE(f.find(QString::fromLatin1(kind))->property("chosen").toBool(), true);
+        QCOMPARE(f.find(QStringLiteral("kind_usage"))->property("chosen").toBool(), false);
+        AppNavigator::root()->dismissTopModal();
+        QTRY_COMPARE(AppNavigator::root()->routeCount(), 1);
+        QCOMPARE(f.requestsTo(QStringLiteral("/api/v1/parent/history/clear")).size(), 0);
     }
 
     void exportShowsTheDataAsPlainText()

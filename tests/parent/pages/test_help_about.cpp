@@ -202,6 +202,19 @@ private slots:
         QTEST(f.find(QStringLiteral("stepGrid"))->property("columns").toInt(), "columns");
     }
 
+    void stepsSwitchTheShellsPage()
+    {
+        f.start();
+        f.openScene(QStringLiteral("shell_probe.qml"), {{QStringLiteral("pageName"), QStringLiteral("HelpPage")}});
+        QObject *shell = f.root()->property("shell").value<QObject *>();
+        QVERIFY(shell);
+        QTRY_VERIFY(f.find(QStringLiteral("stepCard_1")));
+        f.click(f.find(QStringLiteral("stepCard_1")));
+        QTRY_COMPARE(shell->property("selectedPage").toInt(), 2);
+        f.click(f.find(QStringLiteral("stepCard_2")));
+        QTRY_COMPARE(shell->property("selectedPage").toInt(), 0);
+    }
+
     void emailSupportOpensAMailWithItsSubject()
     {
         openOffline(QStringLiteral("HelpPage.qml"));

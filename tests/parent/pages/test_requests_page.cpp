@@ -343,6 +343,25 @@ private slots:
         QTRY_COMPARE(f.findIn(card(id), QStringLiteral("statusPill"))->property("label").toString(), QStringLiteral("Declined"));
     }
 
+    void clearAnsweredRemovesTheEarlierList()
+    {
+        f.start();
+        f.signInDemoFamily();
+        f.openPage(QStringLiteral("RequestsPage.qml"));
+        QTRY_VERIFY(f.find(QStringLiteral("earlierHeading")) && f.find(QStringLiteral("earlierHeading"))->isVisible());
+        f.click(f.find(QStringLiteral("clearAnswered")));
+        QTRY_VERIFY(f.find(QStringLiteral("kind_requests")));
+        QCOMPARE(f.find(QStringLiteral("kind_requests"))->property("chosen").toBool(), true);
+        for (const char *other : {"kind_activity", "kind_alerts", "kind_usage"})
+            QCOMPARE(f.find(QString::fromLatin1(other))->property("chosen").toBool(), false);
+        f.click(f.find(QStringLiteral("confirmClearButton")));
+        QTRY_VERIFY(!f.find(QStringLiteral("earlierHeading"))->isVisible());
+        const auto cleared = f.requestsTo(QStringLiteral("/api/v1/parent/history/clear"));
+        QCOMPARE(cleared.size(), 1);
+        QCOMPARE(QString::fromUtf8(cleared[0].body), QStringLiteral(R"({"what":["requests"]})"));
+        QVERIFY(card(pendingId(QStringLiteral("time")))); // the waiting one stays
+    }
+
     void childTextIsShownAsPlainText()
     {
         f.start();

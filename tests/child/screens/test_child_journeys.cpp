@@ -320,6 +320,11 @@ private slots:
         QMetaObject::invokeMethod(home(), "askParent", Q_ARG(QString, QStringLiteral("website")),
                                   Q_ARG(QString, QString()), Q_ARG(QString, QString()));
         QTRY_VERIFY(inTop("websiteField"));
+        // A second tap while the ask is open starts nothing.
+        const int routes = AppNavigator::root()->routeCount();
+        QMetaObject::invokeMethod(home(), "askParent", Q_ARG(QString, QStringLiteral("time")), Q_ARG(QString, QString()),
+                                  Q_ARG(QString, QString()));
+        QCOMPARE(AppNavigator::root()->routeCount(), routes);
         QObject *field = inTop("websiteField");
         QTRY_VERIFY(field->property("activeFocus").toBool());
         view->requestActivate();

@@ -470,14 +470,18 @@ private:
             return Response::error(409, QStringLiteral("already_decided"),
                                    QStringLiteral("This request was already answered."));
         const bool approve = body["approve"].get<bool>();
+        const int minutes = body.contains("minutes")
+                                ? body["minutes"].get<int>()
+                                : request->record.value("minutes", Json(0)).is_number()
+                                      ? int(request->record["minutes"].get<double>())
+                                      : 0;
+        // Approving less than a minute of extra time would give nothing while telling
+        // the child yes.
+        if (approve && request->record.value("kind", std::string()) == "time" && minutes < 1)
+            return badRequest(QStringLiteral("Choose at least one minute of extra time."));
         request->record["status"] = approve ? "approved" : "denied";
         request->record["decided_at"] = toJson(isoText(m_store.now()));
         if (approve) {
-            const int minutes = body.contains("minutes")
-                                    ? body["minutes"].get<int>()
-                                    : request->record.value("minutes", Json(0)).is_number()
-                                          ? int(request->record["minutes"].get<double>())
-                                          : 0;
             request->record["minutes"] = minutes;
             if (request->record.value("kind", std::string()) == "time") {
                 if (Child *child = m_store.child(request->childId))

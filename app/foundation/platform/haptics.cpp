@@ -19,7 +19,7 @@ Haptics *Haptics::create(QQmlEngine *, QJSEngine *)
 
 void Haptics::play(Kind kind)
 {
-    if (kind < KeyPress || kind > Rejected)
+    if (kind < KeyPress || kind >= KindCount)
         return;
     ++m_counts[kind];
     if (m_player)
@@ -27,9 +27,18 @@ void Haptics::play(Kind kind)
     Q_EMIT played(kind);
 }
 
+int Haptics::playCount() const
+{
+    int total = 0;
+    for (int count : m_counts)
+        total += count;
+    return total;
+}
+
 void Haptics::resetCounts()
 {
-    m_counts[0] = m_counts[1] = m_counts[2] = 0;
+    for (int &count : m_counts)
+        count = 0;
 }
 
 } // namespace halcyne

@@ -20,6 +20,9 @@ public:
         KeyPress, // a key of a keypad took the press
         Accepted, // something typed was accepted
         Rejected, // something typed was refused
+        Light,    // a control opened or closed, such as a menu
+        Selection, // one of several choices was taken
+        KindCount
     };
     Q_ENUM(Kind)
 
@@ -29,7 +32,7 @@ public:
     Q_INVOKABLE void play(halcyne::Haptics::Kind kind);
 
     // How often each kind was asked for since the start (or the last reset).
-    int playCount() const { return m_counts[0] + m_counts[1] + m_counts[2]; }
+    int playCount() const;
     int playCount(Kind kind) const { return m_counts[kind]; }
     void resetCounts();
 
@@ -42,7 +45,7 @@ Q_SIGNALS:
 
 private:
     Haptics() = default;
-    int m_counts[3] = {0, 0, 0};
+    int m_counts[KindCount] = {};
     Player m_player = nullptr;
 };
 

@@ -69,8 +69,10 @@ FocusScope {
         }
         Item {
             width: parent.width
-            height: sheet.compact ? 34 : 40
+            // A long refusal takes a second line rather than running into the keys.
+            height: Math.max(sheet.compact ? 34 : 40, pinMessage.implicitHeight + 10)
             Text {
+                id: pinMessage
                 objectName: "pinMessage"
                 anchors.centerIn: parent
                 width: parent.width

@@ -35,6 +35,12 @@ QString failureText(std::exception_ptr error)
     }
 }
 
+// A screen's root carries its type's name as its object name.
+QVariantMap welcomeProperties()
+{
+    return {{QStringLiteral("objectName"), QStringLiteral("WelcomeScreen")}};
+}
+
 QString sendingLabel()
 {
     return QStringLiteral("Sending…");
@@ -382,7 +388,7 @@ QCoro::Task<> ChildHomeController::runParentAction()
                     co_return;
                 stopWatching();
                 if (AppNavigator *navigator = AppNavigator::root())
-                    navigator->replaceAll(kWelcomeScreen);
+                    navigator->replaceAll(kWelcomeScreen, welcomeProperties());
                 co_return;
             }
             showToast(action == QLatin1String("pause")
@@ -403,7 +409,7 @@ QCoro::Task<> ChildHomeController::runParentAction()
 void ChildHomeController::openSetup()
 {
     if (AppNavigator *navigator = AppNavigator::root())
-        navigator->push(kSetupScreen);
+        navigator->push(kSetupScreen, {{QStringLiteral("objectName"), QStringLiteral("ChildSetupScreen")}});
 }
 
 void ChildHomeController::openStep(const QString &stepId)

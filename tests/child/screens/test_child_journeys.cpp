@@ -320,6 +320,11 @@ private slots:
         QMetaObject::invokeMethod(home(), "askParent", Q_ARG(QString, QStringLiteral("website")),
                                   Q_ARG(QString, QString()), Q_ARG(QString, QString()));
         QTRY_VERIFY(inTop("websiteField"));
+        // A second tap while the ask is open starts nothing.
+        const int routes = AppNavigator::root()->routeCount();
+        QMetaObject::invokeMethod(home(), "askParent", Q_ARG(QString, QStringLiteral("time")), Q_ARG(QString, QString()),
+                                  Q_ARG(QString, QString()));
+        QCOMPARE(AppNavigator::root()->routeCount(), routes);
         QObject *field = inTop("websiteField");
         QTRY_VERIFY(field->property("activeFocus").toBool());
         view->requestActivate();
@@ -452,7 +457,7 @@ private slots:
         QTRY_VERIFY((QMetaObject::invokeMethod(accessController(), "confirmTurnOff"), inTop("confirmTurnOff")));
         tap(inTop("confirmTurnOff"));
         // The welcome screen, alone, with the mode removed.
-        QTRY_VERIFY2_WITH_TIMEOUT(QString::fromLatin1(topRouteItem()->metaObject()->className()).startsWith(QLatin1String("WelcomeScreen")),
+        QTRY_VERIFY2_WITH_TIMEOUT(topRouteItem()->objectName() == QLatin1String("WelcomeScreen"),
                      qPrintable(QString::fromLatin1(topRouteItem()->metaObject()->className()) + QLatin1Char(' ')
                                 + toastsSeen.join(QLatin1Char('|')) + QStringLiteral(" registered=%1 mode=%2 routes=%3").arg(device->isRegistered()).arg(store->values.contains(QStringLiteral("mode"))).arg(AppNavigator::root()->routeCount())), 15000);
         QCOMPARE(AppNavigator::root()->routeCount(), 1);
@@ -470,7 +475,12 @@ private slots:
         parentCall(ParentApiClient::instance().removeDevice(paired->id, kPassword));
         QVERIFY(resumeUntil([this] { return homeText("phase") == QLatin1String("notProtected"); }));
         QVERIFY(find("notProtected")->property("visible").toBool());
-        QVERIFY(find("setUpProtection"));
+        // "Set up protection" opens the set-up over the home, which keeps polling.
+        tap(find("setUpProtection"));
+        QTRY_COMPARE(AppNavigator::root()->pageCount(), 2);
+        QTRY_COMPARE(topRouteItem()->objectName(), QStringLiteral("ChildSetupScreen"));
+        AppNavigator::root()->pop();
+        QTRY_COMPARE(AppNavigator::root()->pageCount(), 1);
 
         // Paired again, the home comes back by itself.
         const Json code = parentCall(ParentApiClient::instance().createPairingCode(childId));

@@ -9,9 +9,11 @@
 #include "child/home/child_home_controller.h"
 #include "child/home/child_home_texts.h"
 #include "child/protection/child_protection.h"
+#include "foundation/platform/app_activation.h"
 #include "foundation/platform/clock_format.h"
 #include "foundation/platform/haptics.h"
 #include "foundation/ui/presenters.h"
+#include "foundation/ui/ui_clock.h"
 
 #include "await_task.h"
 
@@ -203,6 +205,14 @@ private slots:
         } else {
             QCOMPARE(requestAnswerLine(r, kNow), answer);
         }
+    }
+
+    void clockFormFromTheLocale()
+    {
+        QVERIFY(uses24HourClockFromFormat(QStringLiteral("HH:mm")));
+        QVERIFY(!uses24HourClockFromFormat(QStringLiteral("h:mm AP")));
+        QVERIFY(!uses24HourClockFromFormat(QStringLiteral("h:mm a")));
+        QVERIFY(uses24HourClockFromFormat(QStringLiteral("HH 'Uhr' mm"))); // quoted text is no marker
     }
 
     void answerToasts()
@@ -514,6 +524,32 @@ private slots:
         ChildProtection::instance().setBackendForTesting(&backend);
         QCOMPARE(home.phase(), QStringLiteral("error"));
         QCOMPARE(home.errorText(), QStringLiteral("Something went wrong."));
+    }
+
+    // Last: it leaves a manual clock in place.
+    void refreshesEvery20SecondsOnResumeAndOnChanges()
+    {
+        ManualUiClock *clock = ManualUiClock::installNew();
+        {
+            ChildHomeController home;
+            home.componentComplete();
+            QTRY_COMPARE(backend.statusCalls, 1);
+            clock->advance(19999);
+            QCoreApplication::processEvents();
+            QCOMPARE(backend.statusCalls, 1);
+            clock->advance(1);
+            QTRY_COMPARE(backend.statusCalls, 2);
+            AppActivation::instance().notifyResumed();
+            QTRY_COMPARE(backend.statusCalls, 3);
+            ChildProtection::instance().bumpRevision(); // a change made through protection
+            QTRY_COMPARE(backend.statusCalls, 4);
+        }
+        // Gone: no timer, no listener.
+        QCOMPARE(clock->pending(), 0);
+        AppActivation::instance().notifyResumed();
+        clock->advance(60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(backend.statusCalls, 4);
     }
 
 private:

@@ -13,7 +13,7 @@ AppFrame {
     Component {
         id: padSheet
         ParentAccessSheet {
-            Component.onCompleted: controller.showPreview(false, "Too many tries. Wait 5 minutes, or use an unlock code.")
+            Component.onCompleted: controller.showPreview(false, "Too many wrong tries. Wait a moment, or use a parent unlock code from the parent app.")
         }
     }
     Component.onCompleted: {

@@ -1,6 +1,7 @@
 #include "foundation/kit/kit_items.h"
 
 #include "foundation/kit/brand_paint.h"
+#include "foundation/kit/extra_icons.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -146,6 +147,10 @@ void KitIcon::paint(QPainter *painter)
     painter->setBrush(Qt::NoBrush);
     const QString &n = m_name;
     QPainterPath path;
+    if (extraIconPath(n, path)) {
+        painter->drawPath(path);
+        return;
+    }
     if (n == QLatin1String("add")) {
         path.moveTo(12, 5); path.lineTo(12, 19); path.moveTo(5, 12); path.lineTo(19, 12);
     } else if (n == QLatin1String("remove")) {

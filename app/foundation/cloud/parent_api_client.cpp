@@ -83,6 +83,17 @@ ParentApiClient::ParentApiClient()
 {
 }
 
+std::unique_ptr<ParentApiClient> ParentApiClient::createTransient()
+{
+    const ParentApiClient &app = instance();
+    std::unique_ptr<ParentApiClient> client(new ParentApiClient);
+    client->m_persistSession = false;
+    client->m_baseUrl = app.m_baseUrl;
+    client->m_headersTimeout = app.m_headersTimeout;
+    client->m_inactivityTimeout = app.m_inactivityTimeout;
+    return client;
+}
+
 void ParentApiClient::setSession(std::optional<QString> session)
 {
     if (m_session == session)
@@ -220,7 +231,8 @@ QCoro::Task<> ParentApiClient::adoptSession(CloudJson reply)
         throw MalformedReplyError("sign-in reply without a text \"token\"");
     const QString token = QString::fromStdString(it->get<std::string>());
     setSession(token);
-    co_await writeSecureValue(QString::fromLatin1(kSessionKey), token);
+    if (m_persistSession)
+        co_await writeSecureValue(QString::fromLatin1(kSessionKey), token);
 }
 
 QCoro::Task<> ParentApiClient::signOut(bool callServer)
@@ -233,7 +245,8 @@ QCoro::Task<> ParentApiClient::signOut(bool callServer)
         }
     }
     setSession(std::nullopt);
-    co_await deleteSecureValue(QString::fromLatin1(kSessionKey));
+    if (m_persistSession)
+        co_await deleteSecureValue(QString::fromLatin1(kSessionKey));
 }
 
 QCoro::Task<CloudJson> ParentApiClient::listOf(QString path, const char *key)

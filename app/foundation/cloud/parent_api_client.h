@@ -28,6 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -67,6 +68,10 @@ class ParentApiClient : public QObject {
     Q_OBJECT
 public:
     static ParentApiClient &instance();
+    // A client of its own for a short sign-in that must not touch the app's: same
+    // service and time-outs as instance(), its session held in memory only (adopting
+    // and ending it never writes the secure store). The child-device set-up uses it.
+    static std::unique_ptr<ParentApiClient> createTransient();
 
     std::optional<QString> session() const { return m_session; }
     bool hasSession() const { return m_session.has_value(); }
@@ -158,6 +163,7 @@ private:
     QCoro::Task<CloudJson> listOf(QString path, const char *key);
 
     std::optional<QString> m_session;
+    bool m_persistSession = true; // false: a transient client, never in the secure store
     QNetworkAccessManager *m_http = nullptr;
     QString m_baseUrl;
     std::chrono::milliseconds m_headersTimeout{30000};

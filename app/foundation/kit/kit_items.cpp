@@ -1,6 +1,7 @@
 #include "foundation/kit/kit_items.h"
 
 #include "foundation/kit/brand_paint.h"
+#include "foundation/kit/extra_icons.h"
 #include "foundation/kit/kit_icons_more.h"
 #include "foundation/kit/kit_icons_pages.h"
 
@@ -148,8 +149,8 @@ void KitIcon::paint(QPainter *painter)
     painter->setBrush(Qt::NoBrush);
     const QString &n = m_name;
     QPainterPath path;
-    if (addMoreIconPath(n, path) || addPageIconPath(n, path)) {
-        // drawn above
+    if (addMoreIconPath(n, path) || addPageIconPath(n, path) || extraIconPath(n, path)) {
+        // drawn below with the others
     } else if (n == QLatin1String("add")) {
         path.moveTo(12, 5); path.lineTo(12, 19); path.moveTo(5, 12); path.lineTo(19, 12);
     } else if (n == QLatin1String("remove")) {

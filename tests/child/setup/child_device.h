@@ -1,0 +1,29 @@
+#pragma once
+
+// This computer as a child's device in a test: its own device agent against a
+// stand-in, and the in-app protection backend over it. Kept in a file of its own: the
+// agent's headers and the parent client's cannot share a translation unit.
+
+#include "agent/backend/protection_backend.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace halcyne::test {
+
+class ChildDevice {
+public:
+    explicit ChildDevice(const QString &baseUrl);
+    ~ChildDevice();
+
+    ProtectionBackend &backend();
+    bool isRegistered() const;
+    int pendingWork() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> d;
+};
+
+} // namespace halcyne::test

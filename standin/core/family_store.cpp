@@ -1,5 +1,6 @@
 #include "family_store.h"
 #include "family_day.h"
+#include "unlock_code.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
@@ -293,6 +294,14 @@ PairingCode &FamilyStore::createPairingCode(const QString &familyId, std::option
     return *m_pairingCodes.back();
 }
 
+PairingCode *FamilyStore::pairingCodeOf(const QString &familyId, const QString &code)
+{
+    for (auto it = m_pairingCodes.rbegin(); it != m_pairingCodes.rend(); ++it)
+        if ((*it)->familyId == familyId && (*it)->code == code)
+            return it->get();
+    return nullptr;
+}
+
 PairingCode *FamilyStore::validPairingCode(const QString &code)
 {
     for (const auto &c : m_pairingCodes)
@@ -320,15 +329,7 @@ std::pair<QString, int> FamilyStore::unlockCodeFor(Device &device)
 {
     if (unlockCodeProvider)
         return unlockCodeProvider(device);
-    constexpr qint64 period = 300;
-    const qint64 t = now().toSecsSinceEpoch();
-    const QByteArray window = QByteArray::number(t / period);
-    const QByteArray mac = QMessageAuthenticationCode::hash(window, device.unlockSecret,
-                                                            QCryptographicHash::Sha256);
-    const quint32 value = (quint32(quint8(mac[0])) << 24 | quint32(quint8(mac[1])) << 16
-                           | quint32(quint8(mac[2])) << 8 | quint32(quint8(mac[3])))
-                          % 1000000u;
-    return {QStringLiteral("%1").arg(value, 6, 10, QLatin1Char('0')), int(period - t % period)};
+    return deviceUnlockCode(device.unlockSecret, now());
 }
 
 QList<Device *> FamilyStore::devices(const QString &familyId)

@@ -72,6 +72,7 @@ struct PairingCode {
     std::optional<QString> childId;
     QDateTime expiresAt;
     bool used = false;
+    QString usedByDeviceId; // the device that registered with the code, once used
 };
 
 struct Device {
@@ -149,12 +150,15 @@ public:
                                    int validSeconds = 600);
     // A code that exists, is unused and has not expired.
     PairingCode *validPairingCode(const QString &code);
+    // The family's newest code with that text, used or not, expired or not.
+    PairingCode *pairingCodeOf(const QString &familyId, const QString &code);
 
     // Devices, in the order they were added.
     Device &addDevice(const QString &familyId, Json record);
     Device *device(const QString &id);
-    // The device's current unlock code and the seconds it stays valid. By default a
-    // code of 6 digits that rotates every 5 minutes; set unlockCodeProvider to change it.
+    // The device's current unlock code and the seconds it stays valid: by default the
+    // code its policy lets it accept (deviceUnlockCode of unlock_code.h); a test may set
+    // unlockCodeProvider to hand out others.
     std::pair<QString, int> unlockCodeFor(Device &device);
     std::function<std::pair<QString, int>(Device &)> unlockCodeProvider;
     QList<Device *> devices(const QString &familyId);

@@ -19,8 +19,6 @@ namespace halcyne::standin {
 namespace {
 
 constexpr qint64 kMaxClockSkewSeconds = 300;
-constexpr int kUnlockStep = 300;
-constexpr int kUnlockDigits = 8;
 constexpr int kPinIterations = 2000; // the store's PBKDF2-HMAC-SHA256 parameters
 
 QByteArray fromBase64(const char *text)
@@ -72,13 +70,7 @@ bool isObjectMember(const Json &body, const char *key, Json::value_t type)
 
 class DeviceModule : public Module {
 public:
-    explicit DeviceModule(FamilyStore &store) : m_store(store)
-    {
-        // The parent app shows the code the device accepts.
-        m_store.unlockCodeProvider = [this](Device &device) {
-            return deviceUnlockCode(device.unlockSecret, m_store.now());
-        };
-    }
+    explicit DeviceModule(FamilyStore &store) : m_store(store) {}
 
     std::optional<Response> handle(const Request &request) override
     {
@@ -176,12 +168,14 @@ private:
 
         QString familyId;
         std::optional<QString> childId;
+        PairingCode *usedCode = nullptr;
         if (isObjectMember(*body, "pairing_code", Json::value_t::string)) {
             PairingCode *code = m_store.validPairingCode(fromJson((*body)["pairing_code"]));
             if (!code)
                 return Response::error(400, QStringLiteral("invalid_code"),
                                        QStringLiteral("That code is not valid any more. Ask a parent for a new one."));
             code->used = true;
+            usedCode = code;
             familyId = code->familyId;
             childId = code->childId;
         } else {
@@ -217,6 +211,8 @@ private:
         device.priv["public_key"] = (*body)["public_key"];
         device.priv["fingerprint"] = text("fingerprint");
         m_issuedIds.insert(device.id);
+        if (usedCode)
+            usedCode->usedByDeviceId = device.id;
         const Json payload = currentPayload(device);
         return Response::json(Json{{"device_id", toJson(device.id)}, {"bundle", signBundle(payload)}});
     }
@@ -249,7 +245,7 @@ private:
                                   {"salt", owner->pinSalt.toBase64().toStdString()},
                                   {"hash", owner->pinHash.toBase64().toStdString()}};
         content["unlock"] = Json{{"totp", toJson(base32(device.unlockSecret))},
-                                 {"step", kUnlockStep},
+                                 {"step", kUnlockStepSeconds},
                                  {"digits", kUnlockDigits}};
 
         const std::string contentText = content.dump();
@@ -452,21 +448,6 @@ QString base32(const QByteArray &bytes)
     if (bits > 0)
         out.append(QLatin1Char(alphabet[(buffer << (5 - bits)) & 31]));
     return out;
-}
-
-std::pair<QString, int> deviceUnlockCode(const QByteArray &secret, const QDateTime &now)
-{
-    const qint64 t = now.toSecsSinceEpoch();
-    const quint64 counter = quint64(t / kUnlockStep);
-    QByteArray message(8, '\0');
-    for (int i = 0; i < 8; ++i)
-        message[7 - i] = char((counter >> (8 * i)) & 0xFF);
-    const QByteArray mac = QMessageAuthenticationCode::hash(message, secret, QCryptographicHash::Sha1);
-    const int o = quint8(mac[19]) & 0x0F;
-    const quint32 value = (quint32(quint8(mac[o]) & 0x7F) << 24) | (quint32(quint8(mac[o + 1])) << 16)
-                          | (quint32(quint8(mac[o + 2])) << 8) | quint32(quint8(mac[o + 3]));
-    return {QStringLiteral("%1").arg(value % 100000000u, kUnlockDigits, 10, QLatin1Char('0')),
-            int(kUnlockStep - t % kUnlockStep)};
 }
 
 std::unique_ptr<Module> makeDeviceModule(FamilyStore &store)

@@ -14,6 +14,7 @@
 // Bundles are signed with the stand-in's TEST policy key (standin/keys/).
 
 #include "core/standin_server.h"
+#include "core/unlock_code.h"
 
 #include <memory>
 
@@ -25,9 +26,6 @@ std::unique_ptr<Module> makeDeviceModule(FamilyStore &store);
 QByteArray standinPolicySeed();
 // Ed25519 signature of message with a 32-byte seed.
 QByteArray standinSign(const QByteArray &seed, const QByteArray &message);
-// The current unlock code of a device: TOTP (HMAC-SHA-1) over its unlock secret,
-// 8 digits, 300-second periods, with the seconds it stays valid.
-std::pair<QString, int> deviceUnlockCode(const QByteArray &secret, const QDateTime &now);
 // RFC 4648 base32 without padding.
 QString base32(const QByteArray &bytes);
 

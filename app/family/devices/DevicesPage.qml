@@ -1,13 +1,226 @@
 import QtQuick
 import Halcyne
 
-// Not built yet: shows the screen's name.
+// The family's devices: counters, a filter by child, a grid of device cards, and the
+// way to pair a new one. Everything shown comes from the controller.
 Item {
+    id: page
+    objectName: "DevicesPage"
 
-    ThemeText {
-        objectName: "screenName"
-        anchors.centerIn: parent
-        text: "DevicesPage"
-        textStyle: Theme.headlineSmall
+    readonly property alias controller: ctl
+
+    DevicesPageController {
+        id: ctl
+        onReloadRequested: dataView.reload()
+    }
+
+    AsyncDataView {
+        id: dataView
+        objectName: "devicesData"
+        anchors.fill: parent
+        source: ctl
+        content: Component {
+            Item {
+                id: body
+                property var value
+                property alias flickable: scaffold
+                onValueChanged: ctl.present(body.value)
+
+                ParentPageScaffold {
+                    id: scaffold
+                    anchors.fill: parent
+
+                    GradientPageHeader {
+                        width: parent.width
+                        eyebrow: ctl.eyebrow
+                        title: "Devices"
+                        subtitle: "Every phone, tablet and computer Halcyne looks after."
+                        PrimaryButton {
+                            objectName: "protectDeviceHeaderButton"
+                            visible: page.width >= 600
+                            label: "Protect a device"
+                            icon: "add_shield"
+                            action: ctl.busy ? null : () => ctl.protectDevice()
+                        }
+                    }
+                    PrimaryButton {
+                        objectName: "protectDeviceWideButton"
+                        visible: page.width < 600
+                        width: parent.width
+                        label: "Protect a child's device"
+                        icon: "add_shield"
+                        action: ctl.busy ? null : () => ctl.protectDevice()
+                    }
+                    SquareGap { size: 18 }
+
+                    DevicesEmptyState {
+                        objectName: "devicesEmptyState"
+                        visible: !ctl.hasDevices
+                        width: parent.width
+                        platforms: ctl.platformPills
+                        onProtect: ctl.protectDevice()
+                    }
+
+                    Column {
+                        objectName: "devicesBlocks"
+                        visible: ctl.hasDevices
+                        width: parent.width
+                        spacing: 16
+
+                        AppearAnimation {
+                            index: 0
+                            width: parent.width
+                            Flow {
+                                width: parent.width
+                                spacing: 10
+                                DeviceCountChip {
+                                    objectName: "protectedChip"
+                                    icon: "verified_user"; tint: "#14A37F"
+                                    count: ctl.protectedCount; label: "protected"
+                                }
+                                DeviceCountChip {
+                                    objectName: "onlineChip"
+                                    icon: "signal"; tint: "#5B34E0"
+                                    count: ctl.onlineCount; label: "online now"
+                                    pulse: ctl.onlineCount > 0
+                                }
+                                DeviceCountChip {
+                                    objectName: "attentionChip"
+                                    visible: ctl.attentionCount >= 1
+                                    icon: "warning"; tint: "#E5484D"
+                                    count: ctl.attentionCount; label: "need a look"
+                                }
+                                DeviceCountChip {
+                                    objectName: "unassignedChip"
+                                    visible: ctl.unassignedCount > 0
+                                    icon: "person_off"; tint: "#E9970C"
+                                    count: ctl.unassignedCount; label: "not given to a child"
+                                }
+                            }
+                        }
+
+                        AppearAnimation {
+                            index: 1
+                            visible: ctl.hasChildren
+                            width: parent.width
+                            Flickable {
+                                objectName: "filterChips"
+                                width: parent.width
+                                height: chipRow.height
+                                contentWidth: chipRow.width
+                                flickableDirection: Flickable.HorizontalFlick
+                                clip: true
+                                Row {
+                                    id: chipRow
+                                    spacing: 8
+                                    Repeater {
+                                        model: ctl.filterChips
+                                        delegate: DeviceFilterChip {
+                                            required property var modelData
+                                            objectName: "filterChip:" + modelData.label
+                                            label: modelData.label
+                                            avatarName: modelData.avatarName
+                                            count: modelData.count
+                                            selected: modelData.selected
+                                            action: () => ctl.setFilter(modelData.key)
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: deviceArea
+                            width: parent.width
+                            height: ctl.devices.count > 0 ? grid.height : emptyFilter.height
+                            property real progress: 1
+                            opacity: deviceArea.progress
+                            transform: Translate { y: (1 - deviceArea.progress) * 0.02 * deviceArea.height }
+                            NumberAnimation {
+                                id: swap
+                                target: deviceArea; property: "progress"; from: 0; to: 1; duration: 280
+                                easing.type: Easing.OutCubic
+                            }
+                            Connections {
+                                target: ctl
+                                property string shownFilter: ctl.filter
+                                function onViewChanged() {
+                                    if (shownFilter !== ctl.filter) {
+                                        shownFilter = ctl.filter;
+                                        if (!Theme.reduceMotion)
+                                            swap.restart();
+                                    }
+                                }
+                            }
+
+                            Grid {
+                                id: grid
+                                objectName: "devicesGrid"
+                                visible: ctl.devices.count > 0
+                                width: parent.width
+                                columns: ctl.gridColumns(page.width)
+                                spacing: 14
+                                readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
+                                Repeater {
+                                    model: ctl.devices
+                                    delegate: Item {
+                                        id: cell
+                                        required property var card
+                                        required property int index
+                                        width: grid.cellWidth
+                                        implicitHeight: entrance.implicitHeight
+                                        height: implicitHeight
+                                        AppearAnimation {
+                                            id: entrance
+                                            index: cell.index + 2
+                                            width: grid.cellWidth
+                                            DeviceCard {
+                                                width: grid.cellWidth
+                                                card: cell.card
+                                                onOpened: ctl.openDevice(cell.card.id)
+                                                onActionChosen: (action) => ctl.runAction(action, cell.card.id)
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+
+                            Column {
+                                id: emptyFilter
+                                objectName: "emptyFilter"
+                                visible: ctl.devices.count === 0
+                                width: parent.width
+                                topPadding: 30
+                                bottomPadding: 30
+                                spacing: 12
+                                DevicesIcon {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: 40; height: 40
+                                    name: "devices"
+                                    color: Theme.mutedText
+                                }
+                                Text {
+                                    objectName: "emptyFilterText"
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.Wrap
+                                    text: ctl.emptyFilterText
+                                    font: Theme.bodyLarge.font
+                                    color: Theme.mutedText
+                                    textFormat: Text.PlainText
+                                }
+                                OutlinedActionButton {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    visible: ctl.emptyFilterAction !== ""
+                                    iconName: "add"
+                                    text: ctl.emptyFilterAction
+                                    onClicked: ctl.protectDevice()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 }

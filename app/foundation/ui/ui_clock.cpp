@@ -1,5 +1,6 @@
 #include "foundation/ui/ui_clock.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,6 +39,16 @@ std::unique_ptr<UiClock> &slot()
 }
 
 } // namespace
+
+long long UiClock::monotonicMs() const
+{
+    static QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return started.elapsed();
+}
 
 UiClock &UiClock::current()
 {

@@ -21,6 +21,9 @@ public:
     virtual ~UiClock() = default;
     // Calls fn once after ms, or every ms when repeating, until the handle is destroyed.
     virtual std::unique_ptr<UiTimer> start(int ms, bool repeating, std::function<void()> fn) = 0;
+    // Milliseconds on a monotonic clock (deadlines that must not follow changes of the
+    // wall clock); only differences mean anything.
+    virtual long long monotonicMs() const;
 
     // The clock in use (a real one over QTimer unless a test installed another).
     static UiClock &current();
@@ -38,6 +41,7 @@ public:
     std::unique_ptr<UiTimer> start(int ms, bool repeating, std::function<void()> fn) override;
     void advance(int ms);
     long long now() const { return m_now; }
+    long long monotonicMs() const override { return m_now; }
     // Number of timers still running.
     int pending() const;
 

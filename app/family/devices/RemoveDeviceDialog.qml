@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Halcyne
+
+// "Remove <device>?": the parent's account password confirms it. Closes with true to
+// remove; the flow reads the password from `field`. Enter does not confirm.
+AppDialog {
+    id: dialog
+    property DialogFieldValue field
+    property string deviceName
+
+    title: "Remove " + deviceName + "?"
+    preferredWidth: 440
+    maxWidth: Math.min(440, parent ? parent.width - 80 : 440)
+
+    DeviceIconBadge { icon: "delete"; tint: "#E5484D"; size: 44 }
+    Text {
+        width: parent.width
+        wrapMode: Text.Wrap
+        text: "Protection switches off on the device. To move it to another child instead, use \"Change child\". Enter your account password to confirm."
+        font: Theme.bodyMedium.font
+        color: Theme.mutedText
+        textFormat: Text.PlainText
+    }
+    TextField {
+        id: input
+        objectName: "removePassword"
+        width: parent.width
+        placeholderText: "Password"
+        echoMode: TextInput.Password
+        passwordCharacter: "•"
+        focus: true
+        Component.onCompleted: input.forceActiveFocus()
+        onTextChanged: if (dialog.field) dialog.field.text = input.text
+    }
+    buttons: [
+        OutlinedActionButton {
+            objectName: "removeCancel"
+            outlined: false
+            text: "Cancel"
+            onClicked: Presenters.popWithFalse(dialog)
+        },
+        OutlinedActionButton {
+            objectName: "removeConfirm"
+            filled: true
+            tint: "#E5484D"
+            text: "Remove"
+            onClicked: Presenters.popWithTrue(dialog)
+        }
+    ]
+}

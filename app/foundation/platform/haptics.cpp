@@ -12,28 +12,33 @@ Haptics &Haptics::instance()
 
 Haptics *Haptics::create(QQmlEngine *, QJSEngine *)
 {
-    Haptics *h = &instance();
-    QQmlEngine::setObjectOwnership(h, QQmlEngine::CppOwnership);
-    return h;
+    Haptics *haptics = &instance();
+    QQmlEngine::setObjectOwnership(haptics, QQmlEngine::CppOwnership);
+    return haptics;
 }
 
-void Haptics::feedback(int kind)
+void Haptics::play(Kind kind)
 {
-    if (kind < Light || kind > Selection)
+    if (kind < KeyPress || kind >= KindCount)
         return;
     ++m_counts[kind];
-    if (hook)
-        hook(Kind(kind));
+    if (m_player)
+        m_player(kind);
+    Q_EMIT played(kind);
 }
 
-int Haptics::count(Kind kind) const { return m_counts[kind]; }
-
-int Haptics::total() const { return m_counts[0] + m_counts[1] + m_counts[2] + m_counts[3]; }
+int Haptics::playCount() const
+{
+    int total = 0;
+    for (int count : m_counts)
+        total += count;
+    return total;
+}
 
 void Haptics::resetCounts()
 {
-    for (int &c : m_counts)
-        c = 0;
+    for (int &count : m_counts)
+        count = 0;
 }
 
 } // namespace halcyne

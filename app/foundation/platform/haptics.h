@@ -1,50 +1,52 @@
 #pragma once
 
-// Haptic feedback requests. Desktops have no haptic engine, so a request does nothing
-// here; the seam exists so that screens ask for feedback at the right moments and
-// tests can count the requests.
-//
-//   hapticFeedback(HapticKind::Light);           // C++
-//   Haptics.feedback(Haptics.Selection)          // QML
-
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-
-#include <functional>
 
 class QQmlEngine;
 class QJSEngine;
 
 namespace halcyne {
 
+// Haptic feedback requests. A desktop has no haptic engine here, so playing does nothing
+// but count; a platform that has one installs a player. Tests read the counts.
 class Haptics : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(int playCount READ playCount NOTIFY played)
 public:
-    // Light: a control opens or closes; Selection: a choice is made; Medium and Heavy
-    // for stronger moments.
-    enum Kind { Light, Medium, Heavy, Selection };
+    enum Kind {
+        KeyPress, // a key of a keypad took the press
+        Accepted, // something typed was accepted
+        Rejected, // something typed was refused
+        Light,    // a control opened or closed, such as a menu
+        Selection, // one of several choices was taken
+        KindCount
+    };
     Q_ENUM(Kind)
 
     static Haptics &instance();
     static Haptics *create(QQmlEngine *, QJSEngine *);
 
-    Q_INVOKABLE void feedback(int kind);
+    Q_INVOKABLE void play(halcyne::Haptics::Kind kind);
 
-    // Tests: every request is counted and passed to the hook (when one is set).
-    int count(Kind kind) const;
-    int total() const;
+    // How often each kind was asked for since the start (or the last reset).
+    int playCount() const;
+    int playCount(Kind kind) const { return m_counts[kind]; }
     void resetCounts();
-    std::function<void(Kind)> hook;
+
+    // The platform's player; none (the default) plays nothing.
+    using Player = void (*)(Kind);
+    void installPlayer(Player player) { m_player = player; }
+
+Q_SIGNALS:
+    void played(halcyne::Haptics::Kind kind);
 
 private:
     Haptics() = default;
-    int m_counts[4] = {0, 0, 0, 0};
+    int m_counts[KindCount] = {};
+    Player m_player = nullptr;
 };
-
-using HapticKind = Haptics::Kind;
-
-inline void hapticFeedback(HapticKind kind) { Haptics::instance().feedback(kind); }
 
 } // namespace halcyne

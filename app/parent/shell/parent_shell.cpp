@@ -248,7 +248,7 @@ void NavigationMenuController::setWindowHeight(double h)
 void NavigationMenuController::setMenuOpen(const QVariant &open)
 {
     const bool next = open.isValid() && !open.isNull() ? open.toBool() : !m_open;
-    hapticFeedback(HapticKind::Light);
+    Haptics::instance().play(Haptics::Light);
     if (next == m_open)
         return;
     m_open = next;
@@ -259,7 +259,7 @@ bool NavigationMenuController::choose(int index)
 {
     if (!m_open || index < 0 || index >= kParentPageCount)
         return false;
-    hapticFeedback(HapticKind::Selection);
+    Haptics::instance().play(Haptics::Selection);
     Q_EMIT chosen(index);
     closeNavigationMenu();
     return true;

@@ -125,18 +125,30 @@ Response StandinServer::answer(const Request &request)
 
 Response StandinServer::dispatch(const Request &request)
 {
+    Response response = Response::error(404, QStringLiteral("not_found"), QStringLiteral("Not found."));
     for (const auto &module : m_modules) {
         try {
-            if (auto response = module->handle(request))
-                return *response;
+            if (auto answer = module->handle(request)) {
+                response = std::move(*answer);
+                break;
+            }
         } catch (const std::exception &e) {
             qWarning("stand-in: module failed on %s %s: %s", request.method.constData(),
                      qPrintable(request.path), e.what());
-            return Response::error(500, QStringLiteral("server_error"),
-                                   QStringLiteral("Something went wrong on our side."));
+            response = Response::error(500, QStringLiteral("server_error"),
+                                       QStringLiteral("Something went wrong on our side."));
+            break;
         }
     }
-    return Response::error(404, QStringLiteral("not_found"), QStringLiteral("Not found."));
+    for (const auto &module : m_modules) {
+        try {
+            module->observe(request, response);
+        } catch (const std::exception &e) {
+            qWarning("stand-in: observer failed on %s %s: %s", request.method.constData(),
+                     qPrintable(request.path), e.what());
+        }
+    }
+    return response;
 }
 
 bool StandinServer::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *socket)

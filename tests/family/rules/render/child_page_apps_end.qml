@@ -15,12 +15,17 @@ AppFrame {
         }
         return null;
     }
+    // Scrolls once the rules have loaded and laid out.
     Timer {
-        interval: 600
+        interval: 150
         running: true
+        repeat: true
         onTriggered: {
             const scroller = frame.find(frame, "rulesScroller");
-            scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height);
+            if (!scroller || scroller.contentHeight <= scroller.height)
+                return;
+            scroller.contentY = scroller.contentHeight - scroller.height;
+            running = false;
         }
     }
     Component.onCompleted: navigator.replaceAllPages(Qt.resolvedUrl("qrc:/Halcyne/ChildPage.qml"),

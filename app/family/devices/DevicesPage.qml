@@ -23,7 +23,7 @@ Item {
             Item {
                 id: body
                 property var value
-                property alias flickable: scaffold
+                readonly property Flickable flickable: scaffold.flickable
                 onValueChanged: ctl.present(body.value)
 
                 ParentPageScaffold {
@@ -31,7 +31,6 @@ Item {
                     anchors.fill: parent
 
                     GradientPageHeader {
-                        width: parent.width
                         eyebrow: ctl.eyebrow
                         title: "Devices"
                         subtitle: "Every phone, tablet and computer Halcyne looks after."
@@ -46,7 +45,7 @@ Item {
                     PrimaryButton {
                         objectName: "protectDeviceWideButton"
                         visible: page.width < 600
-                        width: parent.width
+                        height: visible ? implicitHeight : 0
                         label: "Protect a child's device"
                         icon: "add_shield"
                         action: ctl.busy ? null : () => ctl.protectDevice()
@@ -56,7 +55,7 @@ Item {
                     DevicesEmptyState {
                         objectName: "devicesEmptyState"
                         visible: !ctl.hasDevices
-                        width: parent.width
+                        height: visible ? implicitHeight : 0
                         platforms: ctl.platformPills
                         onProtect: ctl.protectDevice()
                     }
@@ -64,7 +63,7 @@ Item {
                     Column {
                         objectName: "devicesBlocks"
                         visible: ctl.hasDevices
-                        width: parent.width
+                        height: visible ? implicitHeight : 0
                         spacing: 16
 
                         AppearAnimation {

@@ -1,5 +1,6 @@
 #include "device_records.h"
 
+#include "family/rules/policy_document.h"
 #include "foundation/format/date_format.h"
 #include "foundation/format/date_time_parse.h"
 
@@ -197,11 +198,7 @@ QString checkLabel(const QString &id)
 {
     if (const auto info = checkInfo(id))
         return info->label;
-    // The id's words, the first capitalised.
-    QString words = id.split(QLatin1Char('_'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).toLower();
-    if (!words.isEmpty())
-        words[0] = words[0].toUpper();
-    return words;
+    return policy::humanizeCategoryId(id);
 }
 
 bool isRecommendedCheck(const QString &id)

@@ -62,7 +62,7 @@ struct CheckInfo {
 };
 // The known check's label, description and icon; none for an id not in the table.
 std::optional<CheckInfo> checkInfo(const QString &id);
-// The known label, or the id's words ("screen_lock" -> "Screen lock").
+// The known label, or the id's words ("screen_lock" -> "Screen lock", humanizeCategoryId).
 QString checkLabel(const QString &id);
 bool isRecommendedCheck(const QString &id);
 // Green when on; amber when off and recommended; red otherwise.

@@ -75,7 +75,7 @@ void StandinServer::releaseHeld()
     std::vector<HeldRequest> held = std::move(m_held);
     m_held.clear();
     for (HeldRequest &entry : held)
-        respond(*entry.responder, answer(entry.request));
+        respond(*entry.responder, dispatch(entry.request));
 }
 
 void StandinServer::respond(QHttpServerResponder &responder, const Response &response)
@@ -106,21 +106,6 @@ quint16 StandinServer::listenLoopback(quint16 port)
 QString StandinServer::baseUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
-}
-
-// The reply to a request, after every module has seen the request and its reply.
-Response StandinServer::answer(const Request &request)
-{
-    const Response response = dispatch(request);
-    for (const auto &module : m_modules) {
-        try {
-            module->observe(request, response);
-        } catch (const std::exception &e) {
-            qWarning("stand-in: observer failed on %s %s: %s", request.method.constData(),
-                     qPrintable(request.path), e.what());
-        }
-    }
-    return response;
 }
 
 Response StandinServer::dispatch(const Request &request)
@@ -170,7 +155,7 @@ bool StandinServer::handleRequest(const QHttpServerRequest &httpRequest, QTcpSoc
         return true;
     }
     auto responder = makeResponder(httpRequest, socket);
-    respond(responder, answer(request));
+    respond(responder, dispatch(request));
     return true;
 }
 

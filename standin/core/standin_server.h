@@ -117,7 +117,6 @@ protected:
 
 private:
     Response dispatch(const Request &request);
-    Response answer(const Request &request);
     static void respond(QHttpServerResponder &responder, const Response &response);
 
     struct HeldRequest {

@@ -8,8 +8,16 @@ if(NOT HALCYNE_CLOUD_BASE_URL MATCHES "^https://[^/]+$"
   message(FATAL_ERROR "HALCYNE_CLOUD_BASE_URL must be an https origin, or an http origin on loopback: ${HALCYNE_CLOUD_BASE_URL}")
 endif()
 
-set(HALCYNE_PRODUCT_SITE "https://olvane.example" CACHE STRING "The product web site")
-set(HALCYNE_SUPPORT_EMAIL "support@olvane.example" CACHE STRING "The support e-mail address")
+set(HALCYNE_PRODUCT_SITE "https://olvane.example" CACHE STRING "The product web site (an https origin)")
+set(HALCYNE_SUPPORT_EMAIL "support@olvane.example" CACHE STRING "The support e-mail address (one plain address)")
+# The About page and the support card open these as links: an https origin without
+# path, and one address a mail program cannot read as more recipients or headers.
+if(NOT HALCYNE_PRODUCT_SITE MATCHES "^https://[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?(:[0-9]+)?$")
+  message(FATAL_ERROR "HALCYNE_PRODUCT_SITE must be an https origin (https://host[:port], no path): ${HALCYNE_PRODUCT_SITE}")
+endif()
+if(NOT HALCYNE_SUPPORT_EMAIL MATCHES "^[A-Za-z0-9._%+-]+@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)+$")
+  message(FATAL_ERROR "HALCYNE_SUPPORT_EMAIL must be one plain e-mail address: ${HALCYNE_SUPPORT_EMAIL}")
+endif()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/halcyne/build_settings.h @ONLY)

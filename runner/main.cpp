@@ -1,5 +1,6 @@
 #include "app_delegate.h"
 #include "main_window.h"
+#include "startup_report.h"
 
 #include "foundation/startup/app_init.h"
 #include "foundation/startup/app_main.h"
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
 
     halcyne::runner::MainWindow window;
     window.awakeFromNib();
+    if (halcyne::runner::startupReportWanted())
+        halcyne::runner::reportFirstFrame(&window);
     halcyne::appMain(&window);
     return app.exec();
 }

@@ -1,24 +1,18 @@
-// The reference: an empty Qt Quick window of the same size (one plain Rectangle).
-#include "first_frame_report.h"
+// The reference: an empty Qt Quick window of the program's size (one plain Rectangle),
+// its QML compiled into the program like the app's own.
+#include "startup_report.h"
 
 #include <QQuickView>
-#include <QTemporaryDir>
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    QTemporaryDir dir;
-    QFile qml(dir.filePath(QStringLiteral("Empty.qml")));
-    if (!qml.open(QIODevice::WriteOnly))
-        return 1;
-    qml.write("import QtQuick\nRectangle { color: \"white\" }\n");
-    qml.close();
-
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl::fromLocalFile(qml.fileName()));
+    view.setSource(QUrl(QStringLiteral("qrc:/EmptyBench/Empty.qml")));
     view.resize(1280, 840);
-    reportFirstFrame(&view);
+    if (halcyne::runner::startupReportWanted())
+        halcyne::runner::reportFirstFrame(&view);
     view.show();
     return app.exec();
 }

@@ -1,34 +1,60 @@
 #!/usr/bin/env bash
-# Time to first frame and idle resident memory of the app's start-up, beside an empty
-# Qt Quick window, each the median of N runs (default 7). Usage: startup.sh BUILD_DIR [N]
+# Start-up of the real program beside an empty Qt Quick window: time to first frame,
+# the CPU time the process used up to it, and idle resident memory; min, median and
+# max of N runs each (default 15), the two programs run alternately, and the ratios
+# taken run by run. The program runs with its real secure store, a private keyring
+# (as scripts/run.sh does without a desktop session), holding nothing, so it opens
+# on the welcome screen. First with the renderer each program picks by itself, then
+# with Qt Quick's software renderer. Usage: startup.sh BUILD_DIR [N]
 set -euo pipefail
-bin=${1:-build}/bin
-runs=${2:-7}
-measure() {
-  local exe=$1 start out frames=() rss=()
-  for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    out=$("$exe" 2>/dev/null)
-    frames+=($(( ( $(sed -n 's/^first_frame_ns=//p' <<<"$out") - start ) / 1000000 )))
-    rss+=($(sed -n 's/^rss_kb=//p' <<<"$out"))
-  done
-  local mf mr
-  mf=$(printf '%s\n' "${frames[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
-  mr=$(printf '%s\n' "${rss[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
-  printf '%-20s first frame %5d ms   resident %6d KB (median of %d)\n' "$(basename "$exe")" "$mf" "$mr" "$runs"
-  echo "$mf $mr"
-}
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null && [ -z "${HALCYNE_BENCH_UNDER_XVFB:-}" ]; then
-  HALCYNE_BENCH_UNDER_XVFB=1 exec xvfb-run -a "$0" "$@"
+root=$(cd "$(dirname "$0")/../.." && pwd)
+bin=$(cd "${1:-build}" && pwd)/bin
+runs=${2:-15}
+if [ -z "${DISPLAY:-}" ] && [ -z "${HALCYNE_BENCH_UNDER_XVFB:-}" ]; then
+  HALCYNE_BENCH_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1200x24" "$0" "$bin/.." "$runs"
 fi
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-xcb}
-# Qt Quick's software renderer: with Mesa's llvmpipe GL an empty window alone is over
-# 100 MB resident here. Set QT_QUICK_BACKEND= (empty) to measure with GL instead.
-export QT_QUICK_BACKEND=${QT_QUICK_BACKEND-software}
-empty=$(measure "$bin/bench_empty_window" | tee /dev/stderr | tail -1)
-app=$(measure "$bin/bench_app_window" | tee /dev/stderr | tail -1)
-read -r ef er <<<"$empty"
-read -r af ar <<<"$app"
-awk -v ef="$ef" -v af="$af" -v ar="$ar" 'BEGIN {
-  printf "first frame ratio app/empty: %.2f (target at most 1.5)\n", af / ef;
-  printf "idle resident memory of the app: %.1f MB (target under 90 MB)\n", ar / 1024 }'
+if [ -z "${HALCYNE_BENCH_KEYRING:-}" ]; then
+  HALCYNE_BENCH_KEYRING=1 exec "$root/scripts/with-keyring.sh" "$0" "$bin/.." "$runs"
+fi
+export QT_QPA_PLATFORM=xcb HALCYNE_STARTUP_REPORT=1
+unset QT_QUICK_BACKEND
+
+# One run: "<first frame ms> <cpu ms> <resident KB>".
+one() {
+  local start out
+  start=$(date +%s%N)
+  out=$("$1" 2>/dev/null)
+  awk -v start="$start" '
+    /^first_frame_ns=/ { split($0, a, "="); frame = (a[2] - start) / 1e6 }
+    /^cpu_us=/ { split($0, a, "="); cpu = a[2] / 1e3 }
+    /^rss_kb=/ { split($0, a, "="); rss = a[2] }
+    END { printf "%.1f %.1f %d\n", frame, cpu, rss }' <<<"$out"
+}
+
+# min / median / max of the numbers on standard input.
+stats() {
+  sort -g | awk '{ v[NR] = $1 } END {
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%8.1f %8.1f %8.1f", v[1], m, v[NR] }'
+}
+
+series() {
+  local label=$1 results
+  results=$(for _ in $(seq "$runs"); do
+    echo "$(one "$bin/bench_empty_window") $(one "$bin/olvane_halcyne")"
+  done)
+  echo "== $label renderer, $runs alternating runs each (min / median / max)"
+  printf '%-16s %-28s %-28s %s\n' "" "first frame (ms)" "CPU to first frame (ms)" "idle resident (MB)"
+  printf '%-16s %s   %s   %s\n' "empty window" "$(cut -d' ' -f1 <<<"$results" | stats)" \
+    "$(cut -d' ' -f2 <<<"$results" | stats)" "$(awk '{ print $3 / 1024 }' <<<"$results" | stats)"
+  printf '%-16s %s   %s   %s\n' "olvane_halcyne" "$(cut -d' ' -f4 <<<"$results" | stats)" \
+    "$(cut -d' ' -f5 <<<"$results" | stats)" "$(awk '{ print $6 / 1024 }' <<<"$results" | stats)"
+  printf 'first frame ratio, run by run:  %s   (target: median at most 1.5)\n' \
+    "$(awk '{ print $4 / $1 }' <<<"$results" | stats)"
+  printf 'extra resident memory (MB):     %s   (target: at most 30)\n' \
+    "$(awk '{ print ($6 - $3) / 1024 }' <<<"$results" | stats)"
+}
+
+series "default"
+export QT_QUICK_BACKEND=software
+series "software"

@@ -63,7 +63,11 @@ public:
 private:
     void sendVerificationCode(Account &account)
     {
-        account.verifyCode = FamilyStore::newDigits(6);
+        // A new code always differs from the one it replaces, so the old one stops working.
+        const QString previous = account.verifyCode;
+        do
+            account.verifyCode = FamilyStore::newDigits(6);
+        while (account.verifyCode == previous);
         qInfo().noquote() << "stand-in mail: verification code for" << account.email << "is"
                           << account.verifyCode;
     }
@@ -197,6 +201,22 @@ std::optional<Response> requireSession(FamilyStore &store, const Request &reques
         return Response::error(401, QStringLiteral("invalid_session"),
                                QStringLiteral("Your session has ended. Sign in again."));
     return std::nullopt;
+}
+
+std::optional<QString> pendingVerificationCode(FamilyStore &store, const QString &email)
+{
+    const Account *account = store.accountByEmail(email);
+    if (!account || account->verified || account->verifyCode.isEmpty())
+        return std::nullopt;
+    return account->verifyCode;
+}
+
+std::optional<QString> pendingResetCode(FamilyStore &store, const QString &email)
+{
+    const Account *account = store.accountByEmail(email);
+    if (!account || account->resetCode.isEmpty() || store.now() > account->resetCodeExpiresAt)
+        return std::nullopt;
+    return account->resetCode;
 }
 
 std::unique_ptr<Module> makeAccountModule(FamilyStore &store)

@@ -65,6 +65,28 @@ StandinServer::StandinServer(QObject *parent) : QAbstractHttpServer(parent) {}
 
 StandinServer::~StandinServer() = default;
 
+void StandinServer::holdRequestsWhen(std::function<bool(const Request &)> match)
+{
+    m_hold = std::move(match);
+}
+
+void StandinServer::releaseHeld()
+{
+    std::vector<HeldRequest> held = std::move(m_held);
+    m_held.clear();
+    for (HeldRequest &entry : held)
+        respond(*entry.responder, dispatch(entry.request));
+}
+
+void StandinServer::respond(QHttpServerResponder &responder, const Response &response)
+{
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
+    for (const auto &[key, value] : response.headers)
+        responder.writeHeader(key, value);
+    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
+    responder.writeBody(response.body);
+}
+
 void StandinServer::addModule(std::unique_ptr<Module> module)
 {
     m_modules.push_back(std::move(module));
@@ -116,13 +138,12 @@ bool StandinServer::handleRequest(const QHttpServerRequest &httpRequest, QTcpSoc
     request.body = httpRequest.body();
     m_log.push_back(request);
 
-    const Response response = dispatch(request);
+    if (m_hold && m_hold(request)) {
+        m_held.push_back({request, std::make_unique<QHttpServerResponder>(makeResponder(httpRequest, socket))});
+        return true;
+    }
     auto responder = makeResponder(httpRequest, socket);
-    responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
-    for (const auto &[key, value] : response.headers)
-        responder.writeHeader(key, value);
-    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
-    responder.writeBody(response.body);
+    respond(responder, dispatch(request));
     return true;
 }
 

@@ -179,6 +179,7 @@ QCoro::Task<CloudJson> ParentApiClient::sendCloudRequest(QString method, QString
     if (status == 401 && code == QLatin1String("invalid_session") && m_session == sentSession) {
         // Only the session this request carried was refused; one adopted since stays.
         co_await signOut(false);
+        Q_EMIT sessionRejected();
     }
     throw ParentApiError(code.value_or(QStringLiteral("error")),
                          message.value_or(QString::fromLatin1(kGenericErrorMessage)));

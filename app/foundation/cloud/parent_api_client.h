@@ -152,6 +152,10 @@ public:
 
 Q_SIGNALS:
     void sessionChanged();
+    // The service refused the session ("invalid_session"); emitted after the local
+    // sign-out, so that the open screen can return to sign-in. Not emitted for a
+    // sign-out the parent asked for.
+    void sessionRejected();
 
 private:
     ParentApiClient();

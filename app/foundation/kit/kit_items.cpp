@@ -2,6 +2,8 @@
 
 #include "foundation/kit/brand_paint.h"
 #include "foundation/kit/extra_icons.h"
+#include "foundation/kit/kit_icons_more.h"
+#include "foundation/kit/kit_icons_pages.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -147,11 +149,9 @@ void KitIcon::paint(QPainter *painter)
     painter->setBrush(Qt::NoBrush);
     const QString &n = m_name;
     QPainterPath path;
-    if (extraIconPath(n, path)) {
-        painter->drawPath(path);
-        return;
-    }
-    if (n == QLatin1String("add")) {
+    if (addMoreIconPath(n, path) || addPageIconPath(n, path) || extraIconPath(n, path)) {
+        // drawn above
+    } else if (n == QLatin1String("add")) {
         path.moveTo(12, 5); path.lineTo(12, 19); path.moveTo(5, 12); path.lineTo(19, 12);
     } else if (n == QLatin1String("remove")) {
         path.moveTo(5, 12); path.lineTo(19, 12);

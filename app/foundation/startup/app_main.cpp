@@ -7,6 +7,7 @@
 #include "foundation/store/secure_store.h"
 
 #include <QDebug>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QTimer>
@@ -36,6 +37,48 @@ QCoro::Task<std::optional<QString>> loadStoredMode()
 {
     co_return co_await readSecureValue(QString::fromLatin1(kModeKey));
 }
+
+namespace {
+
+// At start the three stored values are read together: each read is a round trip to the
+// keyring, and the first also pays for starting its client.
+struct StoredValues {
+    std::optional<QString> session;
+    std::optional<QString> theme;
+    std::optional<QString> mode;
+};
+
+QCoro::Task<StoredValues> readStoredValues()
+{
+    auto session = readSecureValue(QString::fromLatin1(kSessionKey));
+    auto theme = readSecureValue(QString::fromLatin1(kThemeKey));
+    auto mode = readSecureValue(QString::fromLatin1(kModeKey));
+    // Every read is awaited before a failure is passed on, so none is left running.
+    StoredValues values;
+    std::exception_ptr failure;
+    try {
+        values.session = co_await std::move(session);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        values.theme = co_await std::move(theme);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    try {
+        values.mode = co_await std::move(mode);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return values;
+}
+
+} // namespace
 
 QCoro::Task<> setUpMainWindow(WindowManager wm)
 {
@@ -67,9 +110,10 @@ QCoro::Task<bool> AppStartup::restoreStoredValues()
 {
     try {
         ParentApiClient::instance();
-        co_await loadStoredSession();
-        co_await loadStoredThemeMode();
-        m_mode = co_await loadStoredMode();
+        StoredValues values = co_await readStoredValues();
+        ParentApiClient::instance().setSession(std::move(values.session));
+        AppNotifiers::instance().setAppThemeMode(themeModeFromText(values.theme.value_or(QString())));
+        m_mode = std::move(values.mode);
         co_return true;
     } catch (const SecureStoreError &e) {
         m_failureTitle = QStringLiteral("Olvane Halcyne can't open its secure storage");
@@ -131,7 +175,24 @@ void AppStartup::showRoot()
     m_view->setSource(kRootView);
     if (m_view->status() == QQuickView::Error)
         qWarning() << "Halcyne root view failed to load:" << m_view->errors();
+    warmUpAfterFirstFrame();
     Q_EMIT viewReady();
+}
+
+void AppStartup::warmUpAfterFirstFrame()
+{
+    // The frame is swapped on the render thread: the warm-up runs on this one, queued.
+    auto *once = new QObject(this);
+    connect(m_view, &QQuickWindow::frameSwapped, once, [this, once] {
+        delete once;
+        if (!m_view)
+            return;
+        // Compiled once, these stay in the engine's cache for the navigator's hosts.
+        for (const char *host : {"DialogRouteHost", "SheetRouteHost", "ProgressOverlayRoute", "MenuRouteHost"}) {
+            const QUrl url(QStringLiteral("qrc:/Halcyne/%1.qml").arg(QLatin1String(host)));
+            new QQmlComponent(m_view->engine(), url, QQmlComponent::Asynchronous, this);
+        }
+    }, Qt::QueuedConnection);
 }
 
 void AppStartup::showFailure()

@@ -58,6 +58,7 @@ Q_SIGNALS:
     void viewReady();
 
 private:
+    void warmUpAfterFirstFrame();
     // Steps 3 to 5: true when the stored values were read.
     QCoro::Task<bool> restoreStoredValues();
     void showRoot();

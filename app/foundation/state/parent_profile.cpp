@@ -10,7 +10,13 @@ namespace halcyne {
 QCoro::Task<> refreshParentProfile()
 {
     try {
-        CloudJson record = co_await ParentApiClient::instance().fetchProfile();
+        auto &client = ParentApiClient::instance();
+        const std::optional<QString> session = client.session();
+        CloudJson record = co_await client.fetchProfile();
+        // A reply for a session that has ended since (signed out, or another parent
+        // signed in) is not this parent's record.
+        if (!session || client.session() != session)
+            co_return;
         AppNotifiers::instance().setParentProfile(jsonToVariant(record));
     } catch (...) {
         // Keep the last record; the shell shows no message for this.

@@ -109,10 +109,17 @@ FocusScope {
         anchors.fill: parent
     }
 
-    Component { id: dialogHost; DialogRouteHost {} }
-    Component { id: sheetHost; SheetRouteHost {} }
-    Component { id: overlayHost; ProgressOverlayRoute {} }
-    Component { id: menuHost; MenuRouteHost {} }
+    // The hosts of dialogs, sheets, overlays and menus are compiled on first use, not
+    // with the first page (the start-up compiles them in the background once the first
+    // frame is out).
+    property Component dialogHost
+    property Component sheetHost
+    property Component overlayHost
+    property Component menuHost
+
+    function hostComponent(name: string): Component {
+        return Qt.createComponent(Qt.resolvedUrl(name + ".qml"));
+    }
 
     Connections {
         target: nav
@@ -140,21 +147,29 @@ FocusScope {
             let host = null;
             switch (kind) {
             case AppNavigator.DialogRoute:
-                host = dialogHost.createObject(modalLayer, Object.assign(common, {
+                if (!view.dialogHost)
+                    view.dialogHost = view.hostComponent("DialogRouteHost");
+                host = view.dialogHost.createObject(modalLayer, Object.assign(common, {
                     content: content, contentProperties: properties,
                     barrierDismissible: options.barrierDismissible }));
                 break;
             case AppNavigator.SheetRoute:
-                host = sheetHost.createObject(modalLayer, Object.assign(common, {
+                if (!view.sheetHost)
+                    view.sheetHost = view.hostComponent("SheetRouteHost");
+                host = view.sheetHost.createObject(modalLayer, Object.assign(common, {
                     content: content, contentProperties: properties }));
                 break;
             case AppNavigator.OverlayRoute:
-                host = overlayHost.createObject(modalLayer, Object.assign(common, {
+                if (!view.overlayHost)
+                    view.overlayHost = view.hostComponent("ProgressOverlayRoute");
+                host = view.overlayHost.createObject(modalLayer, Object.assign(common, {
                     label: options.label || "" }));
                 nav.attachItem(routeId, host);
                 break;
             case AppNavigator.MenuRoute:
-                host = menuHost.createObject(modalLayer, Object.assign(common, {
+                if (!view.menuHost)
+                    view.menuHost = view.hostComponent("MenuRouteHost");
+                host = view.menuHost.createObject(modalLayer, Object.assign(common, {
                     content: content, contentProperties: properties,
                     menuX: options.x || 0, menuY: options.y || 0 }));
                 break;

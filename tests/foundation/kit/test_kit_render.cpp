@@ -6,6 +6,7 @@
 #include "foundation/ui/app_theme.h"
 
 #include "qml_warnings.h"
+#include "settle.h"
 
 #include <QImage>
 #include <QQmlEngine>
@@ -14,12 +15,63 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
+#include <memory>
+#include <optional>
+
 using namespace halcyne;
 
 class TestKitRender : public QObject {
     Q_OBJECT
     QTemporaryDir temp;
     QString out;
+    // The views of one theme, shown together so their entrances run out at the same
+    // time; the theme is app-wide, so the light ones go before the dark ones are made.
+    std::map<QString, std::unique_ptr<QQuickView>> views;
+    std::optional<bool> viewsDark;
+
+    static QString theme(bool dark) { return dark ? QStringLiteral("dark") : QStringLiteral("light"); }
+
+    std::unique_ptr<QQuickView> makeView(const QString &file, QSize size, const QVariantMap &properties = {})
+    {
+        auto view = std::make_unique<QQuickView>();
+        addAppImportPaths(*view->engine());
+        view->setInitialProperties(properties);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(size);
+        view->setSource(QUrl::fromLocalFile(QStringLiteral(KIT_GALLERY_DIR "/") + file));
+        if (view->status() != QQuickView::Ready)
+            return nullptr;
+        view->show();
+        return view;
+    }
+
+    // Shows every view of the theme at once: the gallery's pages at both widths, and
+    // the hover targets with the pointer already over them.
+    bool showTheme(bool dark)
+    {
+        if (viewsDark == dark)
+            return true;
+        views.clear();
+        viewsDark = dark;
+        AppNotifiers::instance().setAppThemeMode(dark ? AppNotifiers::ThemeMode::Dark : AppNotifiers::ThemeMode::Light);
+        AppTheme::instance().finishSwitch();
+        for (int page : {0, 1}) {
+            views[QStringLiteral("kit%1-%2-wide").arg(page).arg(theme(dark))]
+                = makeView(QStringLiteral("KitGallery.qml"), QSize(1280, page == 0 ? 1100 : 1250), {{QStringLiteral("page"), page}});
+            views[QStringLiteral("kit%1-%2-narrow").arg(page).arg(theme(dark))]
+                = makeView(QStringLiteral("KitGallery.qml"), QSize(420, page == 0 ? 2500 : 2300), {{QStringLiteral("page"), page}});
+        }
+        for (const char *target : {"hoverTile", "hoverCard"})
+            views[QStringLiteral("%1-%2").arg(QLatin1String(target), theme(dark))]
+                = makeView(QStringLiteral("KitHover.qml"), QSize(640, 320));
+        for (auto &[tag, view] : views)
+            if (!view || !QTest::qWaitForWindowExposed(view.get()))
+                return false;
+        return true;
+    }
+
+    QQuickView *view() { return views[QString::fromLatin1(QTest::currentDataTag())].get(); }
 
 private slots:
     void initTestCase()
@@ -31,40 +83,31 @@ private slots:
             out = temp.path();
         QDir().mkpath(out);
     }
+    void cleanupTestCase() { views.clear(); }
 
     void render_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QSize>("size");
-        for (int page : {0, 1})
-            for (bool dark : {false, true}) {
-                const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
-                QTest::addRow("kit%d-%s-wide", page, qPrintable(theme)) << page << dark << QSize(1280, page == 0 ? 1100 : 1250);
-                QTest::addRow("kit%d-%s-narrow", page, qPrintable(theme)) << page << dark << QSize(420, page == 0 ? 2500 : 2300);
+        for (bool dark : {false, true})
+            for (int page : {0, 1}) {
+                QTest::addRow("kit%d-%s-wide", page, qPrintable(theme(dark))) << page << dark << QSize(1280, page == 0 ? 1100 : 1250);
+                QTest::addRow("kit%d-%s-narrow", page, qPrintable(theme(dark))) << page << dark << QSize(420, page == 0 ? 2500 : 2300);
             }
     }
     void render()
     {
-        QFETCH(int, page);
         QFETCH(bool, dark);
         QFETCH(QSize, size);
-        AppNotifiers::instance().setAppThemeMode(dark ? AppNotifiers::ThemeMode::Dark : AppNotifiers::ThemeMode::Light);
-        AppTheme::instance().finishSwitch();
-
-        QQuickView view;
-        addAppImportPaths(*view.engine());
-        view.setInitialProperties({{QStringLiteral("page"), page}});
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(size);
-        view.setSource(QUrl::fromLocalFile(QStringLiteral(KIT_GALLERY_DIR "/KitGallery.qml")));
-        QCOMPARE(view.status(), QQuickView::Ready);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QTest::qWait(1800); // entrances, count-ups and the burst settle
-        const QImage shot = view.grabWindow();
+        QVERIFY(showTheme(dark));
+        QQuickView *shown = view();
+        QVERIFY(shown);
+        // Entrances, count-ups and the burst run out before the picture is taken.
+        QTRY_VERIFY_WITH_TIMEOUT(test::settled(shown->rootObject()), 10000);
+        const QImage shot = shown->grabWindow();
         QVERIFY(!shot.isNull());
-        QCOMPARE(shot.size(), size * view.devicePixelRatio());
+        QCOMPARE(shot.size(), size * shown->devicePixelRatio());
         const QString file = QDir(out).filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
         QVERIFY(shot.save(file));
         // On a wide window no glow reaches the top-left corner: the canvas colour shows.
@@ -78,29 +121,23 @@ private slots:
         QTest::addColumn<QString>("target");
         for (bool dark : {false, true})
             for (const char *target : {"hoverTile", "hoverCard"})
-                QTest::addRow("%s-%s", target, dark ? "dark" : "light") << dark << QString::fromLatin1(target);
+                QTest::addRow("%s-%s", target, qPrintable(theme(dark))) << dark << QString::fromLatin1(target);
     }
     void hover()
     {
         QFETCH(bool, dark);
         QFETCH(QString, target);
-        AppNotifiers::instance().setAppThemeMode(dark ? AppNotifiers::ThemeMode::Dark : AppNotifiers::ThemeMode::Light);
-        AppTheme::instance().finishSwitch();
-        QQuickView view;
-        addAppImportPaths(*view.engine());
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(640, 320);
-        view.setSource(QUrl::fromLocalFile(QStringLiteral(KIT_GALLERY_DIR "/KitHover.qml")));
-        QCOMPARE(view.status(), QQuickView::Ready);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QTest::qWait(1600);
-        auto *item = view.rootObject()->findChild<QQuickItem *>(target);
+        QVERIFY(showTheme(dark));
+        QQuickView *shown = view();
+        QVERIFY(shown);
+        QTRY_VERIFY_WITH_TIMEOUT(test::settled(shown->rootObject()), 10000);
+        auto *item = shown->rootObject()->findChild<QQuickItem *>(target);
         QVERIFY(item);
-        QTest::mouseMove(&view, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTest::mouseMove(shown, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         QTRY_VERIFY(item->property("hovered").toBool());
-        QTest::qWait(1000); // the lift, the shadow and the sheen run out
-        const QImage shot = view.grabWindow();
+        // The lift, the shadow and the sheen run out.
+        QTRY_VERIFY_WITH_TIMEOUT(test::settled(shown->rootObject()), 10000);
+        const QImage shot = shown->grabWindow();
         QVERIFY(shot.save(QDir(out).filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"))));
     }
 };

@@ -15,14 +15,18 @@ FocusScope {
     ChildSetupController {
         id: setup
     }
+    ScreenRoute {
+        id: route
+        screen: screen
+    }
 
-    SetupFrame {
+    OnboardingFrame {
         id: frame
         anchors.fill: parent
         title: "Set up protection on this device."
         subtitle: "A parent does this once. After that, Halcyne stays on and visible."
-        backEnabled: !setup.busy
-        onBackRequested: setup.goBack(screen)
+        // While a run goes there is no way back; the run keeps the screen it started on.
+        showBack: route.canGoBack && !setup.busy
 
         Column {
             width: parent.width

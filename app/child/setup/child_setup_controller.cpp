@@ -1,8 +1,8 @@
 #include "child_setup_controller.h"
 
-#include "agent/backend/backend_selection.h"
 #include "agent/backend/local_service_error.h"
 #include "child/picker/child_picker.h"
+#include "child/protection/child_protection.h"
 #include "foundation/cloud/parent_api_client.h"
 #include "foundation/json/json_value.h"
 #include "foundation/store/secure_store.h"
@@ -17,17 +17,6 @@
 namespace halcyne {
 
 namespace {
-
-ProtectionBackend *&backendOverride()
-{
-    static ProtectionBackend *backend = nullptr;
-    return backend;
-}
-
-ProtectionBackend &setupBackend()
-{
-    return backendOverride() ? *backendOverride() : selectProtectionBackend();
-}
 
 // The run ends without a message: the picker was closed, or the screen went away.
 struct QuietEnd {};
@@ -77,11 +66,6 @@ QCoro::Task<> endSession(ParentApiClient &client)
 ChildSetupController::ChildSetupController(QObject *parent) : QObject(parent) {}
 
 ChildSetupController::~ChildSetupController() = default;
-
-void ChildSetupController::setBackendForTesting(ProtectionBackend *backend)
-{
-    backendOverride() = backend;
-}
 
 void ChildSetupController::setSignInMode(bool signInMode)
 {
@@ -144,15 +128,6 @@ QString ChildSetupController::successText(const std::optional<QString> &childNam
     return QStringLiteral("Halcyne is on and stays visible here.");
 }
 
-void ChildSetupController::goBack(QQuickItem *screen)
-{
-    AppNavigator *navigator = AppNavigator::root();
-    const int route = AppNavigator::routeIdOf(screen);
-    if (m_busy || !navigator || !route || navigator->pageCount() < 2)
-        return;
-    navigator->closeRoute(route);
-}
-
 void ChildSetupController::run()
 {
     if (m_busy)
@@ -185,7 +160,7 @@ QCoro::Task<> ChildSetupController::runSetup()
                 throw LocalServiceError(QStringLiteral("empty_code"), QString::fromUtf8(kEmptyCodeMessage));
             PairingRequest request;
             request.pairingCode = code;
-            auto pairing = setupBackend().pairThisDevice(std::move(request));
+            auto pairing = ChildProtection::instance().pairThisDevice(std::move(request));
             const BackendJson reply = co_await std::move(pairing);
             childName = childNameIn(reply);
         } else {
@@ -208,7 +183,7 @@ QCoro::Task<> ChildSetupController::runSetup()
             PairingRequest request;
             request.sessionToken = parent->session();
             request.childId = childId;
-            auto pairing = setupBackend().pairThisDevice(std::move(request));
+            auto pairing = ChildProtection::instance().pairThisDevice(std::move(request));
             const BackendJson reply = co_await std::move(pairing);
             childName = pickedName.isEmpty() ? childNameIn(reply) : std::optional<QString>(pickedName);
             co_await endSession(*parent);

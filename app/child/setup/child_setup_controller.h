@@ -12,14 +12,11 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 namespace halcyne {
-
-class ProtectionBackend;
 
 class ChildSetupController : public QObject {
     Q_OBJECT
@@ -54,17 +51,11 @@ public:
 
     // The main button: starts a run unless one is going.
     Q_INVOKABLE void run();
-    // The back button: closes the set-up's page, unless a run is going or it is the
-    // app's only page.
-    Q_INVOKABLE void goBack(QQuickItem *screen);
     // The run itself, for callers that wait for it. Never throws.
     QCoro::Task<> runSetup();
 
     // The success view's text, naming the child when one is known.
     static QString successText(const std::optional<QString> &childName);
-
-    // Tests: the protection backend the set-up pairs through (none: the app's choice).
-    static void setBackendForTesting(ProtectionBackend *backend);
 
 Q_SIGNALS:
     void signInModeChanged();

@@ -4,36 +4,16 @@
 #include "foundation/cloud/parent_api_client.h"
 #include "foundation/format/date_format.h"
 #include "foundation/format/duration_format.h"
+#include "family/rules/policy_document.h"
 #include "foundation/json/json_value.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace halcyne {
 
 namespace {
-
-struct Label {
-    const char *key;
-    const char *label;
-};
-
-constexpr Label kWebCategories[] = {
-    {"adult", "Adult and pornography"},
-    {"gambling", "Gambling"},
-    {"violence", "Violence and graphic content"},
-    {"drugs", "Drugs and substance abuse"},
-    {"dating", "Dating and explicit chat"},
-    {"hate", "Hate and extremism"},
-    {"social", "Social media"},
-    {"gaming", "Gaming"},
-    {"streaming", "Streaming and entertainment"},
-    {"shopping", "Shopping and marketplaces"},
-    {"proxy", "VPNs and filter bypass"},
-    {"ads", "Advertising and tracking"},
-};
 
 int intOf(const QVariant &value)
 {
@@ -69,23 +49,13 @@ QString formatShortMinutes(int minutes)
     return QStringLiteral("%1h %2m").arg(minutes / 60).arg(minutes % 60);
 }
 
-QString humanizedCategory(const QString &key)
-{
-    static const QRegularExpression separators(QStringLiteral("[_\\-.]+"));
-    QString text = QString(key).replace(separators, QStringLiteral(" ")).trimmed();
-    if (text.isEmpty())
-        return key;
-    text[0] = text[0].toUpper();
-    return text;
-}
-
 QString webCategoryLabel(const QString &key)
 {
-    for (const Label &l : kWebCategories) {
+    for (const policy::KeyLabel &l : policy::kWebCategories) {
         if (key == QLatin1String(l.key))
             return QString::fromLatin1(l.label);
     }
-    return humanizedCategory(key);
+    return policy::humanizeCategoryId(key);
 }
 
 // --- Source ---------------------------------------------------------------------------

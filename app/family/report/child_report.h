@@ -15,11 +15,8 @@ namespace halcyne {
 
 // 45 -> "45m", 120 -> "2h", 90 -> "1h 30m".
 QString formatShortMinutes(int minutes);
-// The readable text of a category key without a label: runs of "_", "-" and "." become
-// one space, the first character upper case ("social_media" -> "Social media"); a key
-// that would come out empty is returned unchanged.
-QString humanizedCategory(const QString &key);
-// A website category's label, or the humanized key.
+// A website category's label, or the key made readable ("parental_controls" ->
+// "Parental controls").
 QString webCategoryLabel(const QString &key);
 
 class ChildReportSource : public AsyncDataSource {

@@ -20,14 +20,6 @@ void shield(QPainterPath &p)
     p.closeSubpath();
 }
 
-void globe(QPainterPath &p)
-{
-    p.addEllipse(QPointF(12, 12), 8, 8);
-    p.moveTo(4, 12);
-    p.lineTo(20, 12);
-    p.addEllipse(QPointF(12, 12), 3.6, 8);
-}
-
 void monitor(QPainterPath &p)
 {
     p.addRoundedRect(QRectF(3.5, 4.5, 17, 11.5), 1.8, 1.8);
@@ -57,13 +49,6 @@ const QHash<QString, Painter> &painters()
              p.addRect(QRectF(18, 14.5, 2, 0.5));
              p.addRect(QRectF(14.5, 19.5, 0.5, 0.5));
          }},
-        {QStringLiteral("verified_user"),
-         [](QPainterPath &p) {
-             shield(p);
-             p.moveTo(8.8, 12);
-             p.lineTo(11.2, 14.4);
-             p.lineTo(15.4, 9.8);
-         }},
         {QStringLiteral("gpp_bad"),
          [](QPainterPath &p) {
              shield(p);
@@ -89,13 +74,6 @@ const QHash<QString, Painter> &painters()
              p.moveTo(16, 10);
              p.lineTo(22, 10);
          }},
-        {QStringLiteral("close"),
-         [](QPainterPath &p) {
-             p.moveTo(6.5, 6.5);
-             p.lineTo(17.5, 17.5);
-             p.moveTo(17.5, 6.5);
-             p.lineTo(6.5, 17.5);
-         }},
         {QStringLiteral("arrow_back"),
          [](QPainterPath &p) {
              p.moveTo(19, 12);
@@ -103,12 +81,6 @@ const QHash<QString, Painter> &painters()
              p.moveTo(11, 6);
              p.lineTo(5, 12);
              p.lineTo(11, 18);
-         }},
-        {QStringLiteral("chevron_right"),
-         [](QPainterPath &p) {
-             p.moveTo(10, 6.5);
-             p.lineTo(15.5, 12);
-             p.lineTo(10, 17.5);
          }},
         {QStringLiteral("bar_chart"),
          [](QPainterPath &p) {
@@ -119,12 +91,6 @@ const QHash<QString, Painter> &painters()
              p.moveTo(18, 19);
              p.lineTo(18, 9);
          }},
-        {QStringLiteral("public_off"),
-         [](QPainterPath &p) {
-             globe(p);
-             p.moveTo(3.5, 3.5);
-             p.lineTo(20.5, 20.5);
-         }},
         {QStringLiteral("timeline"),
          [](QPainterPath &p) {
              p.moveTo(3.5, 16.5);
@@ -133,21 +99,6 @@ const QHash<QString, Painter> &painters()
              p.lineTo(20.5, 6.5);
              p.addEllipse(QPointF(8.5, 11), 1.3, 1.3);
              p.addEllipse(QPointF(13, 14.5), 1.3, 1.3);
-         }},
-        {QStringLiteral("hourglass"),
-         [](QPainterPath &p) {
-             p.moveTo(6.5, 3.5);
-             p.lineTo(17.5, 3.5);
-             p.moveTo(6.5, 20.5);
-             p.lineTo(17.5, 20.5);
-             p.moveTo(7.5, 3.5);
-             p.cubicTo(7.5, 9, 12, 9.5, 12, 12);
-             p.cubicTo(12, 14.5, 7.5, 15, 7.5, 20.5);
-             p.moveTo(16.5, 3.5);
-             p.cubicTo(16.5, 9, 12, 9.5, 12, 12);
-             p.cubicTo(12, 14.5, 16.5, 15, 16.5, 20.5);
-             p.moveTo(9.5, 18.5);
-             p.lineTo(14.5, 18.5);
          }},
         {QStringLiteral("bolt"),
          [](QPainterPath &p) {
@@ -159,43 +110,6 @@ const QHash<QString, Painter> &painters()
              p.lineTo(12.5, 10.5);
              p.closeSubpath();
          }},
-        {QStringLiteral("forum"),
-         [](QPainterPath &p) {
-             p.moveTo(3.5, 4.5);
-             p.lineTo(15, 4.5);
-             p.lineTo(15, 12.5);
-             p.lineTo(7.5, 12.5);
-             p.lineTo(4.5, 15.5);
-             p.lineTo(4.5, 12.5);
-             p.lineTo(3.5, 12.5);
-             p.closeSubpath();
-             p.moveTo(17.5, 8.5);
-             p.lineTo(20.5, 8.5);
-             p.lineTo(20.5, 16.5);
-             p.lineTo(19.5, 16.5);
-             p.lineTo(19.5, 19.5);
-             p.lineTo(16.5, 16.5);
-             p.lineTo(9.5, 16.5);
-             p.lineTo(9.5, 15);
-         }},
-        {QStringLiteral("cleaning"),
-         [](QPainterPath &p) {
-             p.moveTo(15, 3);
-             p.lineTo(12.5, 10);
-             p.moveTo(7.5, 10.5);
-             p.lineTo(17.5, 10.5);
-             p.lineTo(18.5, 14);
-             p.lineTo(6.5, 14);
-             p.closeSubpath();
-             p.moveTo(6.5, 14);
-             p.lineTo(5, 21);
-             p.lineTo(20, 21);
-             p.lineTo(18.5, 14);
-             p.moveTo(10, 17);
-             p.lineTo(9.5, 21);
-             p.moveTo(14.5, 17);
-             p.lineTo(15, 21);
-         }},
         {QStringLiteral("warning"),
          [](QPainterPath &p) {
              p.moveTo(12, 3.5);
@@ -205,12 +119,6 @@ const QHash<QString, Painter> &painters()
              p.moveTo(12, 9.5);
              p.lineTo(12, 13.5);
              p.addEllipse(QPointF(12, 16.6), 0.4, 0.4);
-         }},
-        {QStringLiteral("pin"),
-         [](QPainterPath &p) {
-             p.addRoundedRect(QRectF(2.5, 6.5, 19, 11), 2.5, 2.5);
-             for (double x : {7.5, 12.0, 16.5})
-                 p.addEllipse(QPointF(x, 12), 0.9, 0.9);
          }},
         {QStringLiteral("app_blocking"),
          [](QPainterPath &p) {
@@ -251,13 +159,6 @@ const QHash<QString, Painter> &painters()
              p.lineTo(4.2, 14.3);
              p.cubicTo(3.5, 13, 5.5, 11.8, 6.5, 13);
              p.lineTo(7, 13.6);
-         }},
-        {QStringLiteral("lock_open"),
-         [](QPainterPath &p) {
-             p.addRoundedRect(QRectF(6, 10.5, 12, 9), 2, 2);
-             p.moveTo(8.5, 10.5);
-             p.lineTo(8.5, 7.5);
-             p.cubicTo(8.5, 3.5, 15, 3, 15.5, 6.5);
          }},
         {QStringLiteral("add_to_queue"),
          [](QPainterPath &p) {

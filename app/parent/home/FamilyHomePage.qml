@@ -28,12 +28,54 @@ Item {
                 property var value
                 onValueChanged: homeController.dashboard = body.value
 
+                Component {
+                    id: recentCard
+                    SectionCard {
+                        objectName: "recentActivity"
+                        title: "Recent activity"
+                        icon: "timeline"
+                        trailing: TonalIconButton {
+                            objectName: "clearHistoryButton"
+                            visible: homeController.hasRecent
+                            width: homeController.hasRecent ? 40 : 0
+                            height: 40
+                            iconName: "cleaning"
+                            tooltip: "Clear history"
+                            onClicked: homeController.clearHistory()
+                        }
+                        ThemeText {
+                            visible: !homeController.hasRecent
+                            width: parent.width
+                            text: "Nothing yet. Blocked sites and apps will show up here."
+                            color: Theme.mutedText
+                            wrapMode: Text.Wrap
+                        }
+                        Column {
+                            visible: homeController.hasRecent
+                            width: parent.width
+                            Repeater {
+                                model: homeController.events
+                                delegate: ActivityEventRow {
+                                    width: parent.width
+                                }
+                            }
+                        }
+                    }
+                }
+                Component {
+                    id: shortcuts
+                    ShortcutsPanel {
+                        objectName: "shortcutsPanel"
+                        home: homeController
+                    }
+                }
+
                 ParentPageScaffold {
                     anchors.fill: parent
 
                     GradientPageHeader {
                         objectName: "familyGreeting"
-                        width: parent.width
+                        width: parent ? parent.width : 0
                         eyebrow: homeController.eyebrow
                         title: homeController.greeting
                         subtitle: "Here is your family today."
@@ -49,13 +91,13 @@ Item {
                     SquareGap { size: 18 }
                     FamilySummaryHero {
                         objectName: "summaryHero"
-                        width: parent.width
+                        width: parent ? parent.width : 0
                         home: homeController
                         windowWidth: page.windowWidth
                     }
                     SquareGap { size: 16 }
                     Column {
-                        width: parent.width
+                        width: parent ? parent.width : 0
                         spacing: 10
                         AttentionBanner {
                             objectName: "pinBanner"
@@ -77,7 +119,7 @@ Item {
                     }
                     SquareGap { size: 22 }
                     Item {
-                        width: parent.width
+                        width: parent ? parent.width : 0
                         height: addButton.implicitHeight
                         ThemeText {
                             anchors.verticalCenter: parent.verticalCenter
@@ -96,57 +138,15 @@ Item {
                     SquareGap { size: 10 }
                     ChildrenGrid {
                         objectName: "childrenGrid"
-                        width: parent.width
+                        width: parent ? parent.width : 0
                         height: 206
                         home: homeController
                     }
                     SquareGap { size: 22 }
 
-                    Component {
-                        id: recentCard
-                        SectionCard {
-                            objectName: "recentActivity"
-                            title: "Recent activity"
-                            icon: "timeline"
-                            trailing: TonalIconButton {
-                                objectName: "clearHistoryButton"
-                                visible: homeController.hasRecent
-                                width: homeController.hasRecent ? 40 : 0
-                                height: 40
-                                iconName: "cleaning"
-                                tooltip: "Clear history"
-                                onClicked: homeController.clearHistory()
-                            }
-                            ThemeText {
-                                visible: !homeController.hasRecent
-                                width: parent.width
-                                text: "Nothing yet. Blocked sites and apps will show up here."
-                                color: Theme.mutedText
-                                wrapMode: Text.Wrap
-                            }
-                            Column {
-                                visible: homeController.hasRecent
-                                width: parent.width
-                                Repeater {
-                                    model: homeController.events
-                                    delegate: ActivityEventRow {
-                                        width: parent.width
-                                    }
-                                }
-                            }
-                        }
-                    }
-                    Component {
-                        id: shortcuts
-                        ShortcutsPanel {
-                            objectName: "shortcutsPanel"
-                            home: homeController
-                        }
-                    }
-
                     Row {
                         visible: page.wide
-                        width: parent.width
+                        width: parent ? parent.width : 0
                         spacing: 16
                         Loader {
                             active: page.wide
@@ -161,7 +161,7 @@ Item {
                     }
                     Column {
                         visible: !page.wide
-                        width: parent.width
+                        width: parent ? parent.width : 0
                         spacing: 16
                         Loader {
                             active: !page.wide

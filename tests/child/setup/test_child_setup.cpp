@@ -4,6 +4,7 @@
 // and the failures.
 
 #include "child/picker/child_picker.h"
+#include "child/protection/child_protection.h"
 #include "child/setup/child_setup_controller.h"
 #include "foundation/ui/app_theme.h"
 
@@ -66,13 +67,15 @@ class TestChildSetup : public QObject {
     ChildSetupController *setup() const { return app.object<ChildSetupController>(); }
     ChildPickerController *picker() const { return app.object<ChildPickerController>(); }
 
-    // The app started with nothing stored, and the set-up screen opened over the
-    // first screen as the welcome screen's "My child's device" opens it.
+    // The app started with nothing stored, and "My child's device" chosen on the
+    // welcome screen.
     void openSetup()
     {
         QVERIFY(app.startApp());
-        QVERIFY(app.item(QStringLiteral("WelcomeScreen")));
-        app.navigator()->push(QUrl(QStringLiteral("qrc:/Halcyne/ChildSetupScreen.qml")));
+        QTRY_VERIFY(app.pagesSettled());
+        QQuickItem *childOption = app.shown(QStringLiteral("childOption"));
+        QVERIFY(childOption);
+        app.click(childOption);
         QTRY_VERIFY(setup());
         QTRY_VERIFY(app.pagesSettled());
     }
@@ -181,12 +184,12 @@ private slots:
         leoId = children.at(1)->id;
         native = std::make_unique<NativeAgentStandin>();
         device = std::make_unique<ChildDevice>(app.server->baseUrl());
-        ChildSetupController::setBackendForTesting(&device->backend());
+        ChildProtection::instance().setBackendForTesting(&device->backend());
     }
 
     void cleanup()
     {
-        ChildSetupController::setBackendForTesting(nullptr);
+        ChildProtection::instance().setBackendForTesting(nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(device->pendingWork(), 0, 5000);
         app.stop();
         device.reset();
@@ -298,7 +301,7 @@ private slots:
         const QString token = sessionUsedBySetup();
         QVERIFY(!token.isEmpty());
         QVERIFY(!app.item(QStringLiteral("waySwitch"))->isEnabled());
-        QVERIFY(!app.item(QStringLiteral("setupBack"))->isEnabled());
+        QVERIFY(!app.shown(QStringLiteral("backButtonWide")));
         setup()->setSignInMode(false);
         QVERIFY(setup()->signInMode());
         setup()->run();
@@ -347,6 +350,7 @@ private slots:
         QVERIFY(!storedMode());
         QVERIFY(!app.store->everWrote(QStringLiteral("session")));
         QVERIFY(app.item(QStringLiteral("waySwitch"))->isEnabled());
+        QVERIFY(app.shown(QStringLiteral("backButtonWide")));
 
         // The way can be switched again now; the fields kept their texts.
         setup()->setSignInMode(false);

@@ -1,4 +1,5 @@
 #include "family_store.h"
+#include "family_day.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
@@ -355,11 +356,20 @@ ChildRequest &FamilyStore::addRequest(const QString &familyId, const QString &ch
     return *m_requests.back();
 }
 
-ChildRequest *FamilyStore::request(const QString &id) { return findById(m_requests, id); }
+ChildRequest *FamilyStore::request(const QString &id)
+{
+    ChildRequest *request = findById(m_requests, id);
+    if (request)
+        expireIfOverdue(*this, *request);
+    return request;
+}
 
 QList<ChildRequest *> FamilyStore::requests(const QString &familyId)
 {
-    return inFamily(m_requests, familyId, true);
+    const QList<ChildRequest *> list = inFamily(m_requests, familyId, true);
+    for (ChildRequest *request : list)
+        expireIfOverdue(*this, *request);
+    return list;
 }
 
 Alert &FamilyStore::addAlert(const QString &familyId, Json record)

@@ -61,7 +61,8 @@ struct Child {
     QString level;
     Json policy;   // the policy document {"time", "apps", "web"}
     int policyVersion = 1;
-    int extraMinutesToday = 0;
+    int extraMinutesToday = 0; // given on extraMinutesDay; read it through family_day.h
+    QDate extraMinutesDay;     // the family's day the extra minutes are for
     QDateTime createdAt;
 };
 

@@ -65,6 +65,28 @@ StandinServer::StandinServer(QObject *parent) : QAbstractHttpServer(parent) {}
 
 StandinServer::~StandinServer() = default;
 
+void StandinServer::holdRequestsWhen(std::function<bool(const Request &)> match)
+{
+    m_hold = std::move(match);
+}
+
+void StandinServer::releaseHeld()
+{
+    std::vector<HeldRequest> held = std::move(m_held);
+    m_held.clear();
+    for (HeldRequest &entry : held)
+        respond(*entry.responder, dispatch(entry.request));
+}
+
+void StandinServer::respond(QHttpServerResponder &responder, const Response &response)
+{
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
+    for (const auto &[key, value] : response.headers)
+        responder.writeHeader(key, value);
+    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
+    responder.writeBody(response.body);
+}
+
 void StandinServer::addModule(std::unique_ptr<Module> module)
 {
     m_modules.push_back(std::move(module));
@@ -88,18 +110,30 @@ QString StandinServer::baseUrl() const
 
 Response StandinServer::dispatch(const Request &request)
 {
+    Response response = Response::error(404, QStringLiteral("not_found"), QStringLiteral("Not found."));
     for (const auto &module : m_modules) {
         try {
-            if (auto response = module->handle(request))
-                return *response;
+            if (auto answer = module->handle(request)) {
+                response = std::move(*answer);
+                break;
+            }
         } catch (const std::exception &e) {
             qWarning("stand-in: module failed on %s %s: %s", request.method.constData(),
                      qPrintable(request.path), e.what());
-            return Response::error(500, QStringLiteral("server_error"),
-                                   QStringLiteral("Something went wrong on our side."));
+            response = Response::error(500, QStringLiteral("server_error"),
+                                       QStringLiteral("Something went wrong on our side."));
+            break;
         }
     }
-    return Response::error(404, QStringLiteral("not_found"), QStringLiteral("Not found."));
+    for (const auto &module : m_modules) {
+        try {
+            module->observe(request, response);
+        } catch (const std::exception &e) {
+            qWarning("stand-in: observer failed on %s %s: %s", request.method.constData(),
+                     qPrintable(request.path), e.what());
+        }
+    }
+    return response;
 }
 
 bool StandinServer::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *socket)
@@ -116,21 +150,12 @@ bool StandinServer::handleRequest(const QHttpServerRequest &httpRequest, QTcpSoc
     request.body = httpRequest.body();
     m_log.push_back(request);
 
-    const Response response = dispatch(request);
-    for (const auto &module : m_modules) {
-        try {
-            module->observe(request, response);
-        } catch (const std::exception &e) {
-            qWarning("stand-in: observer failed on %s %s: %s", request.method.constData(),
-                     qPrintable(request.path), e.what());
-        }
+    if (m_hold && m_hold(request)) {
+        m_held.push_back({request, std::make_unique<QHttpServerResponder>(makeResponder(httpRequest, socket))});
+        return true;
     }
     auto responder = makeResponder(httpRequest, socket);
-    responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
-    for (const auto &[key, value] : response.headers)
-        responder.writeHeader(key, value);
-    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
-    responder.writeBody(response.body);
+    respond(responder, dispatch(request));
     return true;
 }
 

@@ -30,9 +30,12 @@
 #include <QString>
 #include <QUrlQuery>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QHttpServerResponder;
 
 namespace halcyne::standin {
 
@@ -100,12 +103,28 @@ public:
     const std::vector<Request> &requestLog() const { return m_log; }
     void clearRequestLog() { m_log.clear(); }
 
+    // Tests: requests that `match` are held back, neither handled nor answered, until
+    // releaseHeld(), so a test can act while a client waits for its reply. An empty
+    // function holds nothing.
+    void holdRequestsWhen(std::function<bool(const Request &)> match);
+    int heldCount() const { return int(m_held.size()); }
+    // Handles and answers every held request, oldest first.
+    void releaseHeld();
+
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
     Response dispatch(const Request &request);
+    static void respond(QHttpServerResponder &responder, const Response &response);
+
+    struct HeldRequest {
+        Request request;
+        std::unique_ptr<QHttpServerResponder> responder;
+    };
+    std::function<bool(const Request &)> m_hold;
+    std::vector<HeldRequest> m_held;
 
     FamilyStore m_store;
     std::vector<std::unique_ptr<Module>> m_modules;

@@ -1,4 +1,7 @@
 #include "device/device_module.h"
+#include "rules/rules_module.h"
+
+#include "core/family_day.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
@@ -229,15 +232,14 @@ private:
         const QString zone = owner && !owner->timeZone.isEmpty() ? owner->timeZone : QStringLiteral("UTC");
 
         Json content = Json::object();
-        content["policy"] = child ? child->policy : FamilyStore::defaultPolicy(QStringLiteral("balanced"));
+        content["policy"] = child ? child->policy : basicPolicy(); // no child: basic protection only
         content["family"] = Json{{"time_zone", toJson(zone)}};
         Json approvals = Json::array();
-        if (child && child->extraMinutesToday > 0) {
-            QTimeZone tz(zone.toUtf8());
-            const QDate today = (tz.isValid() ? m_store.now().toTimeZone(tz) : m_store.now().toUTC()).date();
+        if (const int extra = child ? extraMinutesToday(m_store, *child) : 0; extra > 0) {
+            const QDate today = familyDayOf(m_store, device.familyId, m_store.now());
             approvals.push_back(Json{{"kind", "time"},
                                      {"day", toJson(today.toString(Qt::ISODate))},
-                                     {"minutes", child->extraMinutesToday}});
+                                     {"minutes", extra}});
         }
         content["approvals"] = approvals;
         if (child)

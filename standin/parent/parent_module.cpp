@@ -1,6 +1,7 @@
 #include "parent/parent_module.h"
 
 #include "account/account_module.h"
+#include "core/family_day.h"
 
 #include <QDate>
 
@@ -137,8 +138,8 @@ private:
             if (!body.contains("minutes") || !body["minutes"].is_number_integer()
                 || body["minutes"].get<int>() <= 0)
                 return badRequest(QStringLiteral("Choose how many minutes to add."));
-            child->extraMinutesToday += body["minutes"].get<int>();
-            return Response::json(Json{{"ok", true}, {"extra_minutes_today", child->extraMinutesToday}});
+            addExtraMinutes(m_store, *child, body["minutes"].get<int>());
+            return Response::json(Json{{"ok", true}, {"extra_minutes_today", extraMinutesToday(m_store, *child)}});
         } else if (is({"children", "*", "report"}) && method == "GET") {
             Child *child = ownChild(familyId, p[1]);
             if (!child)
@@ -281,7 +282,7 @@ private:
                     {"pending_requests", pending},
                     {"screen_time_today", screenTimeOn(child, m_store.now().date())},
                     {"blocked_today", blockedToday},
-                    {"extra_minutes_today", child.extraMinutesToday},
+                    {"extra_minutes_today", extraMinutesToday(m_store, child)},
                     {"policy_version", child.policyVersion}};
     }
 
@@ -484,10 +485,11 @@ private:
             request->record["minutes"] = minutes;
             if (request->record.value("kind", std::string()) == "time") {
                 if (Child *child = m_store.child(request->childId))
-                    child->extraMinutesToday += minutes;
+                    addExtraMinutes(m_store, *child, minutes);
             } else {
+                // "The rest of today" ends at the family's midnight.
                 const QDateTime end = minutes > 0 ? m_store.now().addSecs(qint64(minutes) * 60)
-                                                  : QDateTime(m_store.now().date().addDays(1), QTime(0, 0), Qt::UTC);
+                                                  : familyDayEnd(m_store, familyId, m_store.now());
                 request->record["valid_until"] = toJson(isoText(end));
             }
         }

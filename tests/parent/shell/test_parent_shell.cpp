@@ -216,9 +216,11 @@ private slots:
         QCOMPARE(gap->height(), 16.0);
         QCOMPARE(first->width(), column->width());
         QCOMPARE(column->width(), 1120.0); // 1280 - 40, capped
-        QCOMPARE(first->parentItem()->parentItem()->parentItem()->property("index").toInt(), 0);
-        QCOMPARE(third->parentItem()->parentItem()->parentItem()->property("index").toInt(), 2);
-        auto *scroll = root->findChild<QQuickItem *>(QStringLiteral("pageScroll"));
+        QCOMPARE(first->parentItem(), column);
+        QCOMPARE(third->parentItem(), column);
+        QCOMPARE(first->opacity(), 1.0); // no entrance when motion is reduced
+        auto *scroll = root->findChild<QQuickItem *>(QStringLiteral("scaffold"));
+        QVERIFY(scroll->inherits("QQuickFlickable"));
         QCOMPARE(scroll->property("contentHeight").toDouble(), 18 + 120 + 16 + 2000 + 16 + 40 + 32.0);
         view.resize(899, 700);
         QTRY_COMPARE(scroll->property("contentHeight").toDouble(), 12 + 120 + 16 + 2000 + 16 + 40 + 112.0);

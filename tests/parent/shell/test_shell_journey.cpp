@@ -38,6 +38,21 @@ namespace {
 
 using Json = sd::Json;
 
+// Answers the clear request its own way while `mode` is set.
+struct ClearFailure : sd::Module {
+    QString mode; // "", "refused" or "malformed"
+    std::optional<sd::Response> handle(const sd::Request &request) override
+    {
+        if (mode.isEmpty() || request.path != QLatin1String("/api/v1/parent/history/clear"))
+            return std::nullopt;
+        if (mode == QLatin1String("refused"))
+            return sd::Response::error(503, QStringLiteral("unavailable"), QStringLiteral("Down for a moment."));
+        sd::Response broken;
+        broken.body = "<html>not json</html>";
+        return broken;
+    }
+};
+
 QString iso(const QDateTime &t) { return t.toUTC().toString(Qt::ISODateWithMs); }
 
 // Starts a task and keeps its outcome for the test to look at later.
@@ -277,12 +292,12 @@ private slots:
         Haptics::instance().resetCounts();
         click(find(QStringLiteral("menuButton")));
         QVERIFY(menuCtl->isOpen());
-        QCOMPARE(Haptics::instance().count(Haptics::Light), 1);
+        QCOMPARE(Haptics::instance().playCount(Haptics::Light), 1);
         QTRY_VERIFY(find(QStringLiteral("menuItem1"))->isVisible());
         click(find(QStringLiteral("menuItem1")));
         QCOMPARE(shell()->selectedPage(), 1);
         QVERIFY(!menuCtl->isOpen());
-        QCOMPARE(Haptics::instance().count(Haptics::Selection), 1);
+        QCOMPARE(Haptics::instance().playCount(Haptics::Selection), 1);
         QTRY_COMPARE(requests->loads, 2);
         QCOMPARE(family->loads, 2);
 
@@ -357,6 +372,30 @@ private slots:
         QCOMPARE(*run->result, false);
         for (const auto &r : server->requestLog())
             QVERIFY(r.path != QLatin1String("/api/v1/parent/history/clear"));
+    }
+
+    void clearHistoryFailuresAreNotSuccess()
+    {
+        auto module = std::make_unique<ClearFailure>();
+        ClearFailure *failure = module.get();
+        server->prependModule(std::move(module));
+        openShell(QSize(1280, 840));
+        QQuickItem *page = find(QStringLiteral("FamilyHomePage"));
+        const struct {
+            const char *mode;
+            const char *toast;
+        } cases[] = {{"refused", "Down for a moment."}, {"malformed", "Something went wrong."}};
+        for (const auto &c : cases) {
+            failure->mode = QString::fromLatin1(c.mode);
+            ToastQueue::instance().clear();
+            auto run = start(runClearHistory(page, {QStringLiteral("activity")}));
+            QTRY_VERIFY(sheetContent());
+            confirmSheet();
+            QTRY_VERIFY(run->result.has_value());
+            QCOMPARE(*run->result, false);
+            QCOMPARE(ToastQueue::instance().text(), QString::fromLatin1(c.toast));
+            QTRY_VERIFY(find(QStringLiteral("modalLayer"))->childItems().isEmpty());
+        }
     }
 
     void clearHistoryWhosePageGoesAway()

@@ -1,0 +1,193 @@
+#include "rules/rules_module.h"
+
+#include "account/account_module.h"
+#include "parent/parent_module.h"
+
+#include <QDateTime>
+
+namespace halcyne::standin {
+
+namespace {
+
+const char *const kDays[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+
+bool isDayKey(const Json &value)
+{
+    if (!value.is_string())
+        return false;
+    for (const char *day : kDays)
+        if (value.get<std::string>() == day)
+            return true;
+    return false;
+}
+
+bool isClockTime(const Json &value)
+{
+    if (!value.is_string())
+        return false;
+    const std::string text = value.get<std::string>();
+    if (text.size() != 5 || text[2] != ':')
+        return false;
+    for (int i : {0, 1, 3, 4})
+        if (text[std::size_t(i)] < '0' || text[std::size_t(i)] > '9')
+            return false;
+    const int hours = (text[0] - '0') * 10 + (text[1] - '0');
+    const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
+    return hours < 24 && minutes < 60;
+}
+
+bool optionalText(const Json &object, const char *key)
+{
+    return !object.contains(key) || object[key].is_string();
+}
+
+void markDevicesBehind(FamilyStore &store, const QString &familyId, const QString &childId)
+{
+    for (Device *device : store.devices(familyId))
+        if (fromJson(device->record.value("child_id", Json())) == childId)
+            device->record["policy_current"] = false;
+}
+
+class RulesModule : public Module {
+public:
+    explicit RulesModule(FamilyStore &store) : m_store(store), m_parent(makeParentModule(store)) {}
+
+    std::optional<Response> handle(const Request &request) override
+    {
+        const QStringList p = request.segments();
+        // api v1 parent children <id> policy|extra-time
+        const bool childPath = p.size() == 6 && p[0] == QLatin1String("api") && p[1] == QLatin1String("v1")
+                               && p[2] == QLatin1String("parent") && p[3] == QLatin1String("children");
+        const bool policySave = childPath && p[5] == QLatin1String("policy") && request.method == "PUT";
+        const bool extraTime = childPath && p[5] == QLatin1String("extra-time") && request.method == "POST";
+        const bool dashboard = request.method == "GET" && request.path == QLatin1String("/api/v1/parent/dashboard");
+        if (!policySave && !extraTime && !dashboard)
+            return std::nullopt;
+
+        Account *account = nullptr;
+        if (auto refused = requireSession(m_store, request, account))
+            return *refused;
+
+        if (policySave) {
+            const auto body = request.json();
+            if (body && body->is_object() && body->contains("policy") && (*body)["policy"].is_object()
+                && (*body)["policy"].contains("time")) {
+                const QString problem = timeSectionProblem((*body)["policy"]);
+                if (!problem.isEmpty())
+                    return Response::error(400, QStringLiteral("invalid_policy"), problem);
+            }
+        }
+        std::optional<Response> answer = m_parent->handle(request);
+        if (!answer || answer->status != 200)
+            return answer;
+        if (policySave || extraTime) {
+            markDevicesBehind(m_store, account->familyId, p[4]);
+            return answer;
+        }
+        return flagSilentDevices(*answer, account->familyId);
+    }
+
+private:
+    Response flagSilentDevices(const Response &answer, const QString &familyId)
+    {
+        Json body = Json::parse(answer.body.constBegin(), answer.body.constEnd(), nullptr, false);
+        if (!body.is_object() || !body.contains("devices") || !body["devices"].is_object())
+            return answer;
+        Json &attention = body["devices"]["attention"];
+        if (!attention.is_array())
+            attention = Json::array();
+        const QDateTime cutoff = m_store.now().addSecs(-qint64(kSilentDeviceMinutes) * 60);
+        for (Device *device : m_store.devices(familyId)) {
+            const QDateTime seen = QDateTime::fromString(fromJson(device->record.value("last_seen_at", Json())), Qt::ISODate);
+            if (!seen.isValid() || seen >= cutoff)
+                continue;
+            bool listed = false;
+            for (const Json &entry : attention)
+                listed = listed || entry.value("id", Json()) == toJson(device->id);
+            // An entry whose protection reads as fine gives the "hasn't checked in" reason.
+            if (!listed)
+                attention.push_back(Json{{"id", toJson(device->id)},
+                                         {"name", device->record.value("name", Json(""))},
+                                         {"protection_ok", true}});
+        }
+        Response flagged = Response::json(body, answer.status);
+        return flagged;
+    }
+
+    FamilyStore &m_store;
+    std::unique_ptr<Module> m_parent;
+};
+
+} // namespace
+
+QString timeSectionProblem(const Json &policy)
+{
+    if (!policy.is_object() || !policy.contains("time") || !policy["time"].is_object())
+        return QStringLiteral("The rules have no time section.");
+    const Json &time = policy["time"];
+    if (time.contains("daily")) {
+        const Json &daily = time["daily"];
+        if (!daily.is_object())
+            return QStringLiteral("The daily screen time is not readable.");
+        for (const char *day : kDays) {
+            if (!daily.contains(day) || daily[day].is_null())
+                continue;
+            const Json &minutes = daily[day];
+            if (!minutes.is_number_integer() || minutes.get<long long>() < 0 || minutes.get<long long>() > 24 * 60)
+                return QStringLiteral("A day's screen time must be whole minutes within a day, or no limit.");
+        }
+    }
+    if (time.contains("schedules") && !time["schedules"].is_null()) {
+        const Json &schedules = time["schedules"];
+        if (!schedules.is_array())
+            return QStringLiteral("The schedules are not a list.");
+        for (const Json &schedule : schedules) {
+            if (!schedule.is_object())
+                return QStringLiteral("A schedule is not readable.");
+            if (!schedule.contains("start") || !isClockTime(schedule["start"]) || !schedule.contains("end")
+                || !isClockTime(schedule["end"]))
+                return QStringLiteral("A schedule's times must be of the form HH:MM.");
+            if (!schedule.contains("days") || !schedule["days"].is_array())
+                return QStringLiteral("A schedule's days are not a list.");
+            for (const Json &day : schedule["days"])
+                if (!isDayKey(day))
+                    return QStringLiteral("A schedule names a day that does not exist.");
+            if (!optionalText(schedule, "kind") || !optionalText(schedule, "id") || !optionalText(schedule, "name"))
+                return QStringLiteral("A schedule is not readable.");
+            if (schedule.contains("allow") && !schedule["allow"].is_array())
+                return QStringLiteral("A schedule's allowed apps are not a list.");
+        }
+    }
+    return QString();
+}
+
+Json basicPolicy()
+{
+    Json daily = Json::object();
+    for (const char *day : kDays)
+        daily[day] = nullptr;
+    Json appCategories = Json::object();
+    for (const char *category : {"games", "social", "communication", "entertainment", "browsers", "education",
+                                 "productivity", "other"})
+        appCategories[category] = Json{{"mode", "allow"}, {"minutes", 0}};
+    Json webCategories = Json::object();
+    for (const char *category : {"adult", "gambling", "violence", "drugs", "dating", "hate", "social", "gaming",
+                                 "streaming", "shopping", "proxy", "ads"})
+        webCategories[category] = std::string(category) == "adult" ? "block" : "allow";
+    return Json{{"time", {{"daily", daily}, {"schedules", Json::array()}}},
+                {"apps", {{"categories", appCategories}, {"rules", Json::array()}}},
+                {"web",
+                 {{"categories", webCategories},
+                  {"unknown", "allow"},
+                  {"safe_search", true},
+                  {"youtube", "off"},
+                  {"block", Json::array()},
+                  {"allow", Json::array()}}}};
+}
+
+std::unique_ptr<Module> makeRulesModule(FamilyStore &store)
+{
+    return std::make_unique<RulesModule>(store);
+}
+
+} // namespace halcyne::standin

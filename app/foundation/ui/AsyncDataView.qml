@@ -3,8 +3,8 @@ import Halcyne
 
 // A page's data: the loading skeleton before the first result, the error panel with
 // "Try again" after a failure, or the content built from the loaded value. The content
-// component's item receives `value` and, when it declares it, `reload` (a function);
-// when it exposes a `flickable`, pulling it down past its top refreshes the data.
+// component's item receives `value` and, when it declares them, `reload` (a function)
+// and `source` (the page's data source, its controller); when it exposes a `flickable`, pulling it down past its top refreshes the data.
 Item {
     id: view
 
@@ -48,6 +48,8 @@ Item {
                 item.value = Qt.binding(() => ctl.value);
             if ("reload" in item)
                 item.reload = view.reload;
+            if ("source" in item)
+                item.source = ctl.source;
             pull.flickable = ("flickable" in item) ? item.flickable : null;
         }
     }

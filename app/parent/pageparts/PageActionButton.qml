@@ -22,11 +22,11 @@ AbstractButton {
     opacity: enabled ? 1 : 0.45
     Accessible.name: button.text
 
+    // No ids inside: the control defers building its content item.
     contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
         Row {
-            id: row
             anchors.centerIn: parent
             spacing: 8
             KitIcon {

@@ -91,7 +91,7 @@ private:
     QSet<QString> m_locked;
 };
 
-class RequestsPageController : public AsyncDataSource {
+class RequestsPageController : public halcyne::AsyncDataSource {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(halcyne::AsyncDataController *view READ view WRITE setView NOTIFY viewChanged)

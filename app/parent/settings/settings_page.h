@@ -54,7 +54,7 @@ private:
     QList<Row> m_rows;
 };
 
-class SettingsPageController : public AsyncDataSource {
+class SettingsPageController : public halcyne::AsyncDataSource {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(halcyne::AsyncDataController *view READ view WRITE setView NOTIFY viewChanged)

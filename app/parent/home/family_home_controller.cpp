@@ -8,7 +8,9 @@
 #include "foundation/state/app_notifiers.h"
 #include "foundation/ui/app_navigator.h"
 #include "foundation/ui/presenters.h"
+#include "parent/history/clear_history.h"
 #include "parent/home/activity_event.h"
+#include "parent/shell/parent_navigation.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -333,10 +335,8 @@ QCoro::Task<> FamilyHomeController::openAlertsTask()
     m_acting = true;
     QPointer<FamilyHomeController> self(this);
     try {
-        if (AppNavigator *navigator = AppNavigator::root()) {
-            auto page = navigator->push(QUrl(QStringLiteral("qrc:/Halcyne/AlertsPage.qml")));
-            co_await std::move(page);
-        }
+        auto page = openAlertsPage();
+        co_await std::move(page);
     } catch (const std::exception &e) {
         if (self)
             showToast(errorMessageToShow(e));
@@ -356,12 +356,27 @@ void FamilyHomeController::clearHistory()
 
 QCoro::Task<> FamilyHomeController::clearHistoryTask()
 {
-    co_return;
+    m_acting = true;
+    QPointer<FamilyHomeController> self(this);
+    bool cleared = false;
+    try {
+        auto run = runClearHistory(this, {QStringLiteral("activity")});
+        cleared = co_await std::move(run);
+    } catch (const std::exception &e) {
+        if (self)
+            showToast(errorMessageToShow(e));
+    }
+    if (!self)
+        co_return;
+    m_acting = false;
+    // Only a page that still exists reloads, and only when the service cleared.
+    if (cleared)
+        Q_EMIT reloadRequested();
 }
 
 void FamilyHomeController::openTab(int index)
 {
-    Q_UNUSED(index);
+    selectParentTab(this, index);
 }
 
 } // namespace halcyne

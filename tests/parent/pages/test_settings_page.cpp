@@ -169,8 +169,8 @@ private slots:
         for (const QString kind : {QStringLiteral("web_blocked"), QStringLiteral("request"), QStringLiteral("homework_mode")})
             labels.append(f.findIn(row(kind), QStringLiteral("notifyLabel"))->property("text").toString());
         QCOMPARE(labels, (QStringList{"Harmful website blocked", "Requests from your children", "homework_mode"}));
-        QVERIFY(row(QStringLiteral("web_blocked"))->mapToScene({0, 0}).y() < row(QStringLiteral("request"))->mapToScene({0, 0}).y());
-        QVERIFY(row(QStringLiteral("request"))->mapToScene({0, 0}).y() < row(QStringLiteral("homework_mode"))->mapToScene({0, 0}).y());
+        QTRY_VERIFY(row(QStringLiteral("web_blocked"))->mapToScene({0, 0}).y() < row(QStringLiteral("request"))->mapToScene({0, 0}).y());
+        QTRY_VERIFY(row(QStringLiteral("request"))->mapToScene({0, 0}).y() < row(QStringLiteral("homework_mode"))->mapToScene({0, 0}).y());
         QCOMPARE(subtitleOf(QStringLiteral("web_blocked")), QStringLiteral("Notifications on · also by email"));
     }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Halcyne
@@ -277,12 +279,13 @@ Item {
                         Repeater {
                             model: sheetRoot.sheet.details || []
                             delegate: Row {
+                                id: detailRow
                                 required property var modelData
-                                objectName: "detail:" + modelData.label
+                                objectName: "detail:" + detailRow.modelData.label
                                 width: body.width
                                 Text {
                                     width: 130
-                                    text: modelData.label
+                                    text: detailRow.modelData.label
                                     font: KitRules.font(13.5, 500)
                                     color: Theme.mutedText
                                     textFormat: Text.PlainText
@@ -290,7 +293,7 @@ Item {
                                 Text {
                                     objectName: "detailValue"
                                     width: body.width - 130
-                                    text: modelData.value
+                                    text: detailRow.modelData.value
                                     font: KitRules.font(13.5, 500)
                                     color: Theme.foreground
                                     wrapMode: Text.Wrap

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Halcyne
 
@@ -62,6 +64,7 @@ Item {
             Repeater {
                 model: empty.platforms
                 delegate: Rectangle {
+                    id: platformPill
                     required property var modelData
                     width: pillRow.implicitWidth + 22
                     height: 32
@@ -74,12 +77,12 @@ Item {
                         DevicesIcon {
                             width: 16; height: 16
                             anchors.verticalCenter: parent.verticalCenter
-                            name: modelData.icon
+                            name: platformPill.modelData.icon
                             color: Theme.accent
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.name
+                            text: platformPill.modelData.name
                             font: KitRules.font(13, 600)
                             color: Theme.foreground
                             textFormat: Text.PlainText
@@ -92,7 +95,7 @@ Item {
             objectName: "protectFirstDeviceButton"
             anchors.horizontalCenter: parent.horizontalCenter
             label: "Protect the first device"
-            icon: "add_shield"
+            icon: "shield"
             action: () => empty.protect()
         }
     }

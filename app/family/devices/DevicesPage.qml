@@ -38,7 +38,7 @@ Item {
                             objectName: "protectDeviceHeaderButton"
                             visible: page.width >= 600
                             label: "Protect a device"
-                            icon: "add_shield"
+                            icon: "shield"
                             action: ctl.busy ? null : () => ctl.protectDevice()
                         }
                     }
@@ -47,7 +47,7 @@ Item {
                         visible: page.width < 600
                         height: visible ? implicitHeight : 0
                         label: "Protect a child's device"
-                        icon: "add_shield"
+                        icon: "shield"
                         action: ctl.busy ? null : () => ctl.protectDevice()
                     }
                     SquareGap { size: 18 }
@@ -60,78 +60,65 @@ Item {
                         onProtect: ctl.protectDevice()
                     }
 
-                    Column {
-                        objectName: "devicesBlocks"
+                    Flow {
+                        objectName: "countChips"
                         visible: ctl.hasDevices
                         height: visible ? implicitHeight : 0
-                        spacing: 16
-
-                        AppearAnimation {
-                            index: 0
-                            width: parent.width
-                            Flow {
-                                width: parent.width
-                                spacing: 10
-                                DeviceCountChip {
-                                    objectName: "protectedChip"
-                                    icon: "verified_user"; tint: "#14A37F"
-                                    count: ctl.protectedCount; label: "protected"
-                                }
-                                DeviceCountChip {
-                                    objectName: "onlineChip"
-                                    icon: "signal"; tint: "#5B34E0"
-                                    count: ctl.onlineCount; label: "online now"
-                                    pulse: ctl.onlineCount > 0
-                                }
-                                DeviceCountChip {
-                                    objectName: "attentionChip"
-                                    visible: ctl.attentionCount >= 1
-                                    icon: "warning"; tint: "#E5484D"
-                                    count: ctl.attentionCount; label: "need a look"
-                                }
-                                DeviceCountChip {
-                                    objectName: "unassignedChip"
-                                    visible: ctl.unassignedCount > 0
-                                    icon: "person_off"; tint: "#E9970C"
-                                    count: ctl.unassignedCount; label: "not given to a child"
+                        spacing: 10
+                        DeviceCountChip {
+                            objectName: "protectedChip"
+                            icon: "verified_user"; tint: "#14A37F"
+                            count: ctl.protectedCount; label: "protected"
+                        }
+                        DeviceCountChip {
+                            objectName: "onlineChip"
+                            icon: "signal"; tint: "#5B34E0"
+                            count: ctl.onlineCount; label: "online now"
+                            pulse: ctl.onlineCount > 0
+                        }
+                        DeviceCountChip {
+                            objectName: "attentionChip"
+                            visible: ctl.attentionCount >= 1
+                            icon: "warning"; tint: "#E5484D"
+                            count: ctl.attentionCount; label: "need a look"
+                        }
+                        DeviceCountChip {
+                            objectName: "unassignedChip"
+                            visible: ctl.unassignedCount > 0
+                            icon: "person_off"; tint: "#E9970C"
+                            count: ctl.unassignedCount; label: "not given to a child"
+                        }
+                    }
+                    SquareGap { size: 16 }
+                    Flickable {
+                        objectName: "filterChips"
+                        visible: ctl.hasDevices && ctl.hasChildren
+                        height: visible ? chipRow.height : 0
+                        contentWidth: chipRow.width
+                        flickableDirection: Flickable.HorizontalFlick
+                        clip: true
+                        Row {
+                            id: chipRow
+                            spacing: 8
+                            Repeater {
+                                model: ctl.filterChips
+                                delegate: DeviceFilterChip {
+                                    required property var modelData
+                                    objectName: "filterChip:" + modelData.label
+                                    label: modelData.label
+                                    avatarName: modelData.avatarName
+                                    count: modelData.count
+                                    selected: modelData.selected
+                                    action: () => ctl.setFilter(modelData.key)
                                 }
                             }
                         }
-
-                        AppearAnimation {
-                            index: 1
-                            visible: ctl.hasChildren
-                            width: parent.width
-                            Flickable {
-                                objectName: "filterChips"
-                                width: parent.width
-                                height: chipRow.height
-                                contentWidth: chipRow.width
-                                flickableDirection: Flickable.HorizontalFlick
-                                clip: true
-                                Row {
-                                    id: chipRow
-                                    spacing: 8
-                                    Repeater {
-                                        model: ctl.filterChips
-                                        delegate: DeviceFilterChip {
-                                            required property var modelData
-                                            objectName: "filterChip:" + modelData.label
-                                            label: modelData.label
-                                            avatarName: modelData.avatarName
-                                            count: modelData.count
-                                            selected: modelData.selected
-                                            action: () => ctl.setFilter(modelData.key)
-                                        }
-                                    }
-                                }
-                            }
-                        }
-
+                    }
+                    SquareGap { size: 16 }
                         Item {
                             id: deviceArea
-                            width: parent.width
-                            height: ctl.devices.count > 0 ? grid.height : emptyFilter.height
+                            visible: ctl.hasDevices
+                            height: !visible ? 0 : ctl.devices.count > 0 ? grid.height : emptyFilter.height
                             property real progress: 1
                             opacity: deviceArea.progress
                             transform: Translate { y: (1 - deviceArea.progress) * 0.02 * deviceArea.height }
@@ -217,7 +204,6 @@ Item {
                                 }
                             }
                         }
-                    }
                 }
             }
         }

@@ -20,10 +20,9 @@ AbstractButton {
     font: KitRules.font(14.5, 600)
 
     contentItem: Item {
-        implicitWidth: content.implicitWidth
-        implicitHeight: content.implicitHeight
+        implicitWidth: children.length > 0 ? children[0].implicitWidth : 0
+        implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
         Row {
-            id: content
             anchors.centerIn: parent
             spacing: 8
             DevicesIcon {

@@ -130,10 +130,20 @@ Item {
                     width: 40; height: 40
                 }
 
-                Column {
+                // Made when a code is shown, so the code's glyphs enter each time.
+                Loader {
                     objectName: "pairingShowing"
-                    visible: ctl.state === "showing" || ctl.state === "expired"
+                    active: ctl.state === "showing" || ctl.state === "expired"
+                    visible: active
                     width: parent.width
+                    sourceComponent: showingView
+                }
+            }
+
+            Component {
+                id: showingView
+                Column {
+                    width: codeView.width
                     spacing: 16
 
                     AnimatedGauge {

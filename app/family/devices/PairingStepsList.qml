@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Halcyne
 
@@ -19,11 +21,13 @@ Column {
             width: steps.width
             implicitHeight: stepEntrance.implicitHeight
             height: implicitHeight
-            AppearAnimation {
+            // Shown with the code, so no entrance of its own (a hidden entrance never plays).
+            Item {
             id: stepEntrance
-            index: stepCell.index + 4
+            implicitHeight: stepRow.implicitHeight
             width: steps.width
             Row {
+                id: stepRow
                 width: steps.width
                 spacing: 12
                 Rectangle {

@@ -163,6 +163,18 @@ bool draw(const QString &n, QPainterPath &p, QPainter &painter)
         p.addEllipse(QPointF(12, 6), 2.5, 2.5);
         p.moveTo(8, 11); p.lineTo(16, 11); p.moveTo(12, 9.5); p.lineTo(12, 15);
         p.moveTo(9.5, 20); p.lineTo(12, 15); p.lineTo(14.5, 20);
+    } else if (n == QLatin1String("devices")) {
+        laptop(p);
+    } else if (n == QLatin1String("signal")) {
+        p.arcMoveTo(QRectF(3, 6, 18, 18), 45); p.arcTo(QRectF(3, 6, 18, 18), 45, 90);
+        p.arcMoveTo(QRectF(7, 10, 10, 10), 45); p.arcTo(QRectF(7, 10, 10, 10), 45, 90);
+        p.addEllipse(QPointF(12, 17.5), 1, 1);
+    } else if (n == QLatin1String("person_off")) {
+        p.addEllipse(QPointF(12, 8), 3.5, 3.5);
+        p.moveTo(5, 19.5); p.cubicTo(5, 15, 19, 15, 19, 19.5);
+        p.moveTo(4, 4); p.lineTo(20, 20);
+    } else if (n == QLatin1String("add")) {
+        p.moveTo(12, 5); p.lineTo(12, 19); p.moveTo(5, 12); p.lineTo(19, 12);
     } else if (n == QLatin1String("close")) {
         p.moveTo(6.5, 6.5); p.lineTo(17.5, 17.5); p.moveTo(17.5, 6.5); p.lineTo(6.5, 17.5);
     } else {
@@ -172,6 +184,29 @@ bool draw(const QString &n, QPainterPath &p, QPainter &painter)
 }
 
 } // namespace
+
+DevicesIcon::DevicesIcon(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void DevicesIcon::setName(const QString &name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    Q_EMIT changed();
+    update();
+}
+
+void DevicesIcon::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    Q_EMIT changed();
+    update();
+}
 
 bool DevicesIcon::knows(const QString &name)
 {
@@ -185,18 +220,13 @@ void DevicesIcon::paint(QPainter *painter)
 {
     QPainterPath path;
     const double k = std::min(width(), height()) / 24.0;
-    painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->translate((width() - 24 * k) / 2, (height() - 24 * k) / 2);
     painter->scale(k, k);
-    painter->setPen(QPen(color(), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->setPen(QPen(m_color, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter->setBrush(Qt::NoBrush);
-    const bool mine = draw(name(), path, *painter);
-    if (mine)
+    if (draw(m_name, path, *painter)) // an unknown name draws nothing
         painter->drawPath(path);
-    painter->restore();
-    if (!mine)
-        kit::KitIcon::paint(painter);
 }
 
 } // namespace halcyne::devices

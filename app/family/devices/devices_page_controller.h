@@ -88,7 +88,7 @@ struct ChildPickRequest {
 };
 QCoro::Task<ChildPick> showDeviceChildPicker(ChildPickRequest request);
 
-class DevicesPageController : public AsyncDataSource {
+class DevicesPageController : public halcyne::AsyncDataSource {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString filter READ filter NOTIFY viewChanged)

@@ -17,6 +17,7 @@
 #include "foundation/ui/presenters.h"
 
 #include "core/standin_server.h"
+#include "rules/rules_module.h"
 
 #include "child_device.h"
 #include "qml_warnings.h"
@@ -334,8 +335,7 @@ private slots:
         QTRY_COMPARE(card().value("hasChild").toBool(), false);
         QCOMPARE(device->syncPolicy(), QStringLiteral("ok"));
         QCOMPARE(childNameApplied(), QString());
-        QCOMPARE(device->appliedPayload()["policy"].dump(),
-                 sd::FamilyStore::defaultPolicy(QStringLiteral("balanced")).dump());
+        QCOMPARE(device->appliedPayload()["policy"].dump(), sd::basicPolicy().dump());
     }
 
     void removesADeviceOnlyWithTheRightPassword()

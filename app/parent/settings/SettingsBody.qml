@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Halcyne
@@ -201,26 +200,34 @@ ParentPageScaffold {
             objectName: "leftColumn"
             width: (parent.width - 16) * 2 / 5
             spacing: 16
-            Repeater {
-                model: scaffold.ctl && scaffold.wide ? [scaffold.accountCard, scaffold.appearance, scaffold.signOut] : []
-                Loader {
-                    required property Component modelData
-                    width: parent.width
-                    sourceComponent: modelData
-                }
+            Loader {
+                width: parent.width
+                sourceComponent: scaffold.ctl && scaffold.wide ? scaffold.accountCard : null
+            }
+            Loader {
+                width: parent.width
+                sourceComponent: scaffold.ctl && scaffold.wide ? scaffold.appearance : null
+            }
+            Loader {
+                width: parent.width
+                sourceComponent: scaffold.ctl && scaffold.wide ? scaffold.signOut : null
             }
         }
         Column {
             objectName: "rightColumn"
             width: (parent.width - 16) * 3 / 5
             spacing: 16
-            Repeater {
-                model: scaffold.ctl && scaffold.wide ? [scaffold.parentControls, scaffold.notifications, scaffold.yourData] : []
-                Loader {
-                    required property Component modelData
-                    width: parent.width
-                    sourceComponent: modelData
-                }
+            Loader {
+                width: parent.width
+                sourceComponent: scaffold.ctl && scaffold.wide ? scaffold.parentControls : null
+            }
+            Loader {
+                width: parent.width
+                sourceComponent: scaffold.ctl && scaffold.wide ? scaffold.notifications : null
+            }
+            Loader {
+                width: parent.width
+                sourceComponent: scaffold.ctl && scaffold.wide ? scaffold.yourData : null
             }
         }
     }
@@ -230,13 +237,29 @@ ParentPageScaffold {
         height: visible ? implicitHeight : 0
         width: parent.width
         spacing: 16
-        Repeater {
-            model: !scaffold.ctl || scaffold.wide ? [] : [scaffold.accountCard, scaffold.parentControls, scaffold.notifications, scaffold.yourData, scaffold.appearance, scaffold.signOut]
-            Loader {
-                required property Component modelData
-                width: parent.width
-                sourceComponent: modelData
-            }
+        Loader {
+            width: parent.width
+            sourceComponent: scaffold.ctl && !scaffold.wide ? scaffold.accountCard : null
+        }
+        Loader {
+            width: parent.width
+            sourceComponent: scaffold.ctl && !scaffold.wide ? scaffold.parentControls : null
+        }
+        Loader {
+            width: parent.width
+            sourceComponent: scaffold.ctl && !scaffold.wide ? scaffold.notifications : null
+        }
+        Loader {
+            width: parent.width
+            sourceComponent: scaffold.ctl && !scaffold.wide ? scaffold.yourData : null
+        }
+        Loader {
+            width: parent.width
+            sourceComponent: scaffold.ctl && !scaffold.wide ? scaffold.appearance : null
+        }
+        Loader {
+            width: parent.width
+            sourceComponent: scaffold.ctl && !scaffold.wide ? scaffold.signOut : null
         }
     }
 }

@@ -2,6 +2,11 @@ import QtQuick
 import QtQuick.Window
 import Halcyne
 
+// The sections are components that reach the page's controller through the body's id,
+// which qmllint cannot follow; the form it accepts (a required property per section)
+// failed to build the sections at run time.
+// qmllint disable unqualified
+
 // The Settings page's body: the account and the sections, in two columns in a window
 // 900 px wide or more, one below.
 ParentPageScaffold {

@@ -1,6 +1,10 @@
 import QtQuick
 import Halcyne
 
+// Delegates and inline components here reach their page's ids and controller,
+// which qmllint cannot follow.
+// qmllint disable unqualified
+
 // A two-part segmented control, one part always selected: `first` (value false) and
 // `second` (value true), each one line with an ellipsis and, when `showIcons`, an icon.
 Rectangle {

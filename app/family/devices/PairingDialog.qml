@@ -2,6 +2,10 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Halcyne
 
+// Delegates and inline components here reach their page's ids and controller,
+// which qmllint cannot follow.
+// qmllint disable unqualified
+
 // Pairing a new device: a one-time code as characters and as a QR code, its
 // countdown, and, once a device has used it, which device is now protected.
 // Opened with the child it is for (childId empty for none). Closes with nothing.

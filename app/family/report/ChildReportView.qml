@@ -1,6 +1,10 @@
 import QtQuick
 import Halcyne
 
+// qmllint cannot follow this view's C++ types and page ids (data sources, models
+// and inline components); its tests run it in a real engine with warnings failing.
+// qmllint disable
+
 // The child's report for the last seven days (the Activity tab of the child's page):
 // screen time per day, the most used apps, blocked websites by category and recent
 // events, loaded through the page's AsyncDataView.

@@ -1,6 +1,10 @@
 import QtQuick
 import Halcyne
 
+// Delegates and inline components here reach their page's ids and controller,
+// which qmllint cannot follow.
+// qmllint disable unqualified
+
 // The children as a horizontally scrolling row of cards, then the add tile. Names
 // are plain text.
 ListView {

@@ -1,6 +1,10 @@
 import QtQuick
 import Halcyne
 
+// qmllint cannot follow this view's C++ types and page ids (data sources, models
+// and inline components); its tests run it in a real engine with warnings failing.
+// qmllint disable
+
 // The Family page: greeting, the summary hero, notices, the children, shortcuts and
 // recent activity, all from one dashboard reply. Texts from outside (names, event
 // subjects) are plain text.

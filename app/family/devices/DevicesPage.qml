@@ -1,7 +1,7 @@
 import QtQuick
 import Halcyne
 
-// qmllint cannot follow this view's C++ types and page ids (data sources, models
+// The linter cannot follow this view's C++ types and page ids (data sources, models
 // and inline components); its tests run it in a real engine with warnings failing.
 // qmllint disable
 

@@ -108,6 +108,15 @@ public:
             collect(view->rootObject(), objectName, found);
         return found;
     }
+    // Every shown item of that objectName (hidden copies are skipped).
+    QList<QQuickItem *> allShown(const QString &objectName) const
+    {
+        QList<QQuickItem *> shownItems;
+        for (QQuickItem *candidate : all<QQuickItem>(objectName))
+            if (effectivelyVisible(candidate))
+                shownItems.append(candidate);
+        return shownItems;
+    }
     QQuickItem *item(const QString &objectName) const
     {
         const auto found = all<QQuickItem>(objectName);

@@ -111,13 +111,13 @@ private slots:
         const int revision = AppNotifiers::instance().familyDataRevision();
         QVERIFY(AppJourney::press(app.item(QStringLiteral("addChildConfirm"))));
 
-        QTRY_COMPARE(app.all<QQuickItem>(QStringLiteral("childName")).size(), 3);
+        QTRY_COMPARE(app.allShown(QStringLiteral("childName")).size(), 3);
         QCOMPARE(addChildBodies().size(), 1);
         QCOMPARE(QString::fromStdString(addChildBodies().first().dump()),
                  QStringLiteral("{\"name\":\"Ava\",\"age_band\":\"13-15\",\"level\":\"strict\"}"));
         QCOMPARE(AppNotifiers::instance().familyDataRevision(), revision + 1);
         QStringList names;
-        for (QQuickItem *n : app.all<QQuickItem>(QStringLiteral("childName")))
+        for (QQuickItem *n : app.allShown(QStringLiteral("childName")))
             names.append(n->property("text").toString());
         QVERIFY(names.contains(QStringLiteral("Ava")));
         const QString avaId = app.server->store().children(familyId).last()->id;

@@ -182,9 +182,9 @@ private slots:
         QCOMPARE(app.item(QStringLiteral("heroSubLine"))->property("text").toString(),
                  QStringLiteral("Halcyne is watching over 2 children, quietly and in the open."));
         QCOMPARE(app.item(QStringLiteral("familyGreeting"))->property("title").toString().endsWith(QStringLiteral(", Sam.")), true);
-        QTRY_COMPARE(app.all<QQuickItem>(QStringLiteral("childName")).size(), 2);
+        QTRY_COMPARE(app.allShown(QStringLiteral("childName")).size(), 2);
         QStringList names;
-        for (QQuickItem *name : app.all<QQuickItem>(QStringLiteral("childName"))) {
+        for (QQuickItem *name : app.allShown(QStringLiteral("childName"))) {
             names.append(name->property("text").toString());
             QCOMPARE(name->property("textFormat").toInt(), int(Qt::PlainText));
         }

@@ -105,7 +105,11 @@ void AppNavigator::finish(Route route, const QVariant &result)
     owners().remove(route.id);
     if (route.handle) {
         Q_EMIT route.handle->closed(result);
-        route.handle->deleteLater();
+        // The awaiter hears `closed` through a queued call to the handle. A plain
+        // deleteLater could run first (QTest::qWait and nested loops send deferred
+        // deletions early) and drop that call, leaving the awaiter hanging; a queued
+        // call posted after it runs only once the answer is delivered.
+        QMetaObject::invokeMethod(route.handle.data(), &QObject::deleteLater, Qt::QueuedConnection);
     }
 }
 

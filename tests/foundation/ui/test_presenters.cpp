@@ -242,6 +242,25 @@ private slots:
         QCOMPARE(result.toString(), QStringLiteral("Asia/Kolkata"));
     }
 
+    // A closed route's value reaches its awaiter even when deferred deletions run before
+    // the next event-loop turn (as QTest::qWait and nested loops do).
+    void closedRouteAnswersDespiteEarlyDeferredDeletes()
+    {
+        QVariant result;
+        bool done = false;
+        auto run = [&]() -> QCoro::Task<> {
+            result = co_await showAppSheet(QStringLiteral("qrc:/Halcyne/FirstScreenPlaceholder.qml"), {});
+            done = true;
+        };
+        auto task = run();
+        settle();
+        QCOMPARE(nav()->topKind(), RouteKind::Sheet);
+        nav()->pop(QStringLiteral("exit"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(done);
+        QCOMPARE(result.toString(), QStringLiteral("exit"));
+    }
+
     void menuIsNotAPageAndClosesOnAnOutsideTap()
     {
         QVariant result = QStringLiteral("unset");

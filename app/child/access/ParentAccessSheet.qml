@@ -10,11 +10,23 @@ FocusScope {
 
     property bool paused: false
     property alias controller: access
-    readonly property bool compact: (Window.height > 0 ? Window.height : 800) < 720
+    readonly property alias padLayout: fit
+    readonly property real windowHeight: Window.height > 0 ? Window.height : 800
 
-    implicitHeight: (access.menuShown ? menu.implicitHeight : pad.implicitHeight) + 24
+    implicitHeight: access.menuShown ? menu.implicitHeight + 24 : pad.implicitHeight + fit.topGap
     height: implicitHeight
     focus: true
+
+    PinPadLayout {
+        id: fit
+        windowHeight: sheet.windowHeight
+        // A bottom sheet is at most 9/16 of the area under the title bar high, 22 px of
+        // it its bottom padding.
+        room: (sheet.windowHeight - Theme.titleBarHeight) * 9 / 16 - 22
+        padWidth: sheet.width
+        headerHeight: padHeader.implicitHeight
+        messageTextHeight: pinMessage.implicitHeight
+    }
 
     ParentAccessController {
         id: access
@@ -29,7 +41,7 @@ FocusScope {
     Column {
         id: pad
         objectName: "pinPad"
-        y: 24
+        y: fit.topGap
         width: parent.width
         spacing: 0
         opacity: access.menuShown ? 0 : 1
@@ -37,12 +49,13 @@ FocusScope {
         Behavior on opacity { NumberAnimation { duration: 260; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve } }
 
         IconTitleHeader {
+            id: padHeader
             width: parent.width
             icon: "lock"
             title: "Parent access"
             subtitle: "For parents only. Enter your parent PIN or an unlock code."
         }
-        SquareGap { size: sheet.compact ? 14 : 26 }
+        SquareGap { size: fit.headerGap }
         Row {
             objectName: "pinDots"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -70,7 +83,7 @@ FocusScope {
         Item {
             width: parent.width
             // A long refusal takes a second line rather than running into the keys.
-            height: Math.max(sheet.compact ? 34 : 40, pinMessage.implicitHeight + 10)
+            height: fit.messageHeight
             Text {
                 id: pinMessage
                 objectName: "pinMessage"
@@ -89,13 +102,12 @@ FocusScope {
         Grid {
             id: keypad
             objectName: "keypad"
-            readonly property real padWidth: Math.min(320, pad.width)
-            readonly property real cellWidth: (padWidth - 2 * columnSpacing) / 3
-            readonly property real cellHeight: cellWidth / (sheet.compact ? 2.0 : 1.45)
+            readonly property real cellWidth: fit.keyWidth
+            readonly property real cellHeight: fit.keyHeight
             anchors.horizontalCenter: parent.horizontalCenter
             columns: 3
             columnSpacing: 12
-            rowSpacing: sheet.compact ? 8 : 12
+            rowSpacing: fit.rowSpacing
             Repeater {
                 model: ["1", "2", "3", "4", "5", "6", "7", "8", "9"]
                 PinKeypadKey {
@@ -171,7 +183,7 @@ FocusScope {
                 }
             }
         }
-        SquareGap { size: sheet.compact ? 12 : 18 }
+        SquareGap { size: fit.buttonGap }
         PrimaryButton {
             objectName: "continueButton"
             width: parent.width

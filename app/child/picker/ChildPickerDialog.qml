@@ -1,10 +1,6 @@
 import QtQuick
 import Halcyne
 
-// The linter cannot follow this view's C++ types and page ids (data sources, models
-// and inline components); its tests run it in a real engine with warnings failing.
-// qmllint disable
-
 // The child picker, shown with showAppDialog: the family's children as tiles, a hint
 // that names whose rules will apply, and the confirm button. Cancel closes it without a
 // value; confirm closes it with {"child": <map or null>}. Child names are plain text.

@@ -82,7 +82,7 @@ class ChildPickerController : public QObject {
     // A text, or null/undefined for none.
     Q_PROPERTY(QVariant currentChildId READ currentChildIdValue WRITE setCurrentChildIdValue NOTIFY inputChanged)
     Q_PROPERTY(bool allowNoChild READ allowNoChild WRITE setAllowNoChild NOTIFY inputChanged)
-    Q_PROPERTY(ChildChoicesModel *entries READ entries CONSTANT)
+    Q_PROPERTY(halcyne::ChildChoicesModel *entries READ entries CONSTANT)
     Q_PROPERTY(QVariant selectedId READ selectedIdValue NOTIFY selectionChanged)
     Q_PROPERTY(QString hint READ hint NOTIFY selectionChanged)
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY selectionChanged)

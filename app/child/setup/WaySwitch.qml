@@ -1,10 +1,6 @@
 import QtQuick
 import Halcyne
 
-// Delegates and inline components here reach their page's ids and controller,
-// which qmllint cannot follow.
-// qmllint disable unqualified
-
 // A two-part segmented control, one part always selected: `first` (value false) and
 // `second` (value true), each one line with an ellipsis and, when `showIcons`, an icon.
 Rectangle {
@@ -38,52 +34,25 @@ Rectangle {
     Row {
         anchors.fill: parent
         anchors.margins: 4
-        Repeater {
-            model: 2
-            delegate: Item {
-                id: part
-                required property int index
-                readonly property bool isSecond: index === 1
-                readonly property bool selected: control.value === isSecond
-                objectName: isSecond ? "waySignIn" : "wayCode"
-                width: (control.width - 8) / 2
-                height: control.height - 8
-                Accessible.role: Accessible.RadioButton
-                Accessible.name: isSecond ? control.second : control.first
-                Accessible.checked: selected
-                Row {
-                    anchors.centerIn: parent
-                    width: Math.min(implicitWidth, part.width - 16)
-                    spacing: 8
-                    KitIcon {
-                        id: partIcon
-                        visible: control.showIcons
-                        width: 18
-                        height: 18
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: part.isSecond ? control.secondIcon : control.firstIcon
-                        color: part.selected ? Theme.accent : Theme.mutedText
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, part.width - 16 - (partIcon.visible ? 26 : 0))
-                        text: part.isSecond ? control.second : control.first
-                        font: KitRules.font(14, 600)
-                        color: part.selected ? Theme.foreground : Theme.mutedText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        textFormat: Text.PlainText
-                    }
-                }
-                TapHandler {
-                    enabled: control.enabled
-                    onTapped: control.chosen(part.isSecond)
-                }
-                HoverHandler {
-                    enabled: control.enabled
-                    cursorShape: Qt.PointingHandCursor
-                }
-            }
+        WaySwitchPart {
+            objectName: "wayCode"
+            width: (control.width - 8) / 2
+            height: control.height - 8
+            label: control.first
+            iconName: control.firstIcon
+            selected: !control.value
+            showIcon: control.showIcons
+            onTapped: control.chosen(false)
+        }
+        WaySwitchPart {
+            objectName: "waySignIn"
+            width: (control.width - 8) / 2
+            height: control.height - 8
+            label: control.second
+            iconName: control.secondIcon
+            selected: control.value
+            showIcon: control.showIcons
+            onTapped: control.chosen(true)
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "scripted_backend.h"
 #include "test_device.h"
 
+#include "child/access/pin_pad_layout.h"
 #include "child/protection/child_protection.h"
 #include "foundation/cloud/parent_api_client.h"
 #include "foundation/platform/app_activation.h"
@@ -466,6 +467,43 @@ private slots:
         QTRY_VERIFY(server->store().devices(familyId).isEmpty() || theDevice()->record.value("status", std::string()) != "active");
     }
 
+    // The PIN pad shows whole on the app's usual 840 px window; on the smallest window
+    // its keys keep an easy size and the sheet scrolls to "Continue".
+    void pinPadFitsTheWindow()
+    {
+        startPairedApp();
+        QTRY_COMPARE(homeText("phase"), QStringLiteral("home"));
+        QCOMPARE(view->height(), 840);
+        openParentAccess();
+        QQuickItem *scroller = topRouteItem();
+        while (scroller && !scroller->inherits("QQuickFlickable"))
+            scroller = scroller->parentItem();
+        QVERIFY(scroller);
+        // The part of the window the sheet shows, in scene coordinates.
+        auto shownPart = [scroller] { return scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height())); };
+        auto rectOf = [this](const char *name) {
+            auto *item = qobject_cast<QQuickItem *>(inTop(name));
+            return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+        };
+        // Whole: nothing to scroll, the dots, every key and "Continue" in sight.
+        QTRY_VERIFY(shownPart().bottom() <= view->height() && shownPart().contains(rectOf("continueButton")));
+        QVERIFY(scroller->property("contentHeight").toReal() <= scroller->height());
+        for (const char *name : {"pinDots", "key_1", "key_help", "key_delete", "continueButton"})
+            QVERIFY2(shownPart().contains(rectOf(name)), name);
+
+        // The smallest window: keys keep an easy size; scrolled, the keys and "Continue"
+        // are in sight together.
+        view->resize(420, 640);
+        QTRY_VERIFY(scroller->property("contentHeight").toReal() > scroller->height());
+        QVERIFY(rectOf("key_0").height() >= PinPadLayout::kMinKeyHeight);
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        QTRY_VERIFY(shownPart().contains(rectOf("continueButton")));
+        for (const char *name : {"key_1", "key_3", "key_help", "key_delete", "continueButton"})
+            QVERIFY2(shownPart().contains(rectOf(name)), name);
+        typePin(kPin);
+        QTRY_VERIFY(accessController()->property("menuShown").toBool());
+    }
+
     void removedDeviceShowsNotProtected()
     {
         startPairedApp();
@@ -489,6 +527,27 @@ private slots:
         await(ChildProtection::instance().pairThisDevice(pairing));
         QVERIFY(resumeUntil([this] { return homeText("phase") == QLatin1String("home"); }));
         QCOMPARE(homeText("greeting"), QStringLiteral("Hi Mia!"));
+
+        // Removed once more, it pairs again through the set-up screen itself.
+        paired = theDevice();
+        QVERIFY(paired);
+        parentCall(ParentApiClient::instance().removeDevice(paired->id, kPassword));
+        QVERIFY(resumeUntil([this] { return homeText("phase") == QLatin1String("notProtected"); }));
+        tap(find("setUpProtection"));
+        QTRY_COMPARE(topRouteItem()->objectName(), QStringLiteral("ChildSetupScreen"));
+        const Json again = parentCall(ParentApiClient::instance().createPairingCode(childId));
+        QObject *setup = topRouteItem()->property("controller").value<QObject *>();
+        QVERIFY(setup);
+        setup->setProperty("code", QString::fromStdString(again["code"].get<std::string>()));
+        tap(find("setupButton"));
+        QTRY_VERIFY(inTop("successStart"));
+        QCOMPARE(textOf("successMessage"), QStringLiteral("It now follows Mia's rules. Halcyne stays on and visible here."));
+        tap(inTop("successStart"));
+        QTRY_COMPARE(AppNavigator::root()->routeCount(), 1);
+        QTRY_COMPARE(homeText("phase"), QStringLiteral("home"));
+        QCOMPARE(homeText("greeting"), QStringLiteral("Hi Mia!"));
+        QVERIFY(device->isRegistered());
+        QCOMPARE(store->values.value(QStringLiteral("mode")), QStringLiteral("child"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "scripted_backend.h"
 
 #include "child/access/parent_access_controller.h"
+#include "child/access/pin_pad_layout.h"
 #include "child/ask/child_request_controller.h"
 #include "child/ask/website_host.h"
 #include "child/home/child_home_controller.h"
@@ -438,6 +439,41 @@ private slots:
         pad.submit();
         QTRY_VERIFY(!pad.busy());
         QCOMPARE(pad.pinError(), QStringLiteral("Something went wrong."));
+    }
+
+    // The pad in the room its sheet gives it (here 9/16 of the window less 22 px), with
+    // a 60 px header; "fits" means the whole pad shows without scrolling.
+    void pinPadLayout_data()
+    {
+        QTest::addColumn<qreal>("windowHeight");
+        QTest::addColumn<qreal>("padWidth");
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<qreal>("keyHeight");
+        QTest::addColumn<bool>("fits");
+        const qreal wideKey = (320.0 - 24) / 3; // keys of the widest keypad
+        QTest::newRow("tall window: roomy") << 1100.0 << 596.0 << false << wideKey / 1.45 << true;
+        QTest::newRow("840 px window: compact, keys at their ratio") << 840.0 << 596.0 << true << wideKey / 2 << true;
+        QTest::newRow("narrow 760 px window: keys give up height")
+            << 760.0 << 376.0 << true << (760.0 * 9 / 16 - 22 - (16 + 60 + 14 + 16 + 34 + 24 + 12 + 54)) / 4 << true;
+        QTest::newRow("smallest window: keys keep an easy size, the sheet scrolls")
+            << 640.0 << 376.0 << true << qreal(PinPadLayout::kMinKeyHeight) << false;
+        QTest::newRow("under 720 px always compact, even with room")
+            << 700.0 << 200.0 << true << (200.0 - 24) / 3 / 2 << true;
+    }
+    void pinPadLayout()
+    {
+        QFETCH(qreal, windowHeight);
+        QFETCH(qreal, padWidth);
+        PinPadLayout layout;
+        layout.setWindowHeight(windowHeight);
+        layout.setRoom(windowHeight * 9 / 16 - 22);
+        layout.setPadWidth(padWidth);
+        layout.setHeaderHeight(60);
+        layout.setMessageTextHeight(18);
+        QTEST(layout.compact(), "compact");
+        QTEST(layout.keyHeight(), "keyHeight");
+        QTEST(layout.padHeight() <= layout.room(), "fits");
+        QCOMPARE(layout.keyWidth(), (std::min<qreal>(320, padWidth) - 24) / 3);
     }
 
     // ---- The home's refreshes ----

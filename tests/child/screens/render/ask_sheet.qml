@@ -1,7 +1,7 @@
 import QtQuick
 import Halcyne
 
-// The ask sheet for a website from a recent block, with a refused address.
+// The ask sheet for a website from a recent block.
 AppFrame {
     Component {
         id: page

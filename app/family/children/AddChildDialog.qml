@@ -1,10 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Halcyne
-
-// Delegates and inline components here reach their page's ids and controller,
-// which qmllint cannot follow.
-// qmllint disable unqualified
 
 // "Add a child": a name, an age group and a protection level, edited in the flow's
 // AddChildForm. Closes with true ("Add child"), false ("Cancel") or nothing (a tap

@@ -19,7 +19,7 @@ QString formatShortMinutes(int minutes);
 // "Parental controls").
 QString webCategoryLabel(const QString &key);
 
-class ChildReportSource : public AsyncDataSource {
+class ChildReportSource : public halcyne::AsyncDataSource {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString childId READ childId WRITE setChildId NOTIFY childIdChanged)

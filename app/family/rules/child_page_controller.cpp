@@ -44,7 +44,19 @@ void ChildPageController::setPageItem(QQuickItem *item)
 {
     if (item == m_pageItem)
         return;
+    if (m_pageItem)
+        AppNavigator::setPopGuard(m_pageItem, this, {});
     m_pageItem = item;
+    if (item) {
+        AppNavigator::setPopGuard(item, this, [this]() -> QCoro::Task<bool> {
+            return [](QPointer<ChildPageController> self) -> QCoro::Task<bool> {
+                if (!self)
+                    co_return true;
+                auto deciding = self->decideLeave();
+                co_return co_await std::move(deciding) == LeaveResult::Left;
+            }(QPointer<ChildPageController>(this));
+        });
+    }
     Q_EMIT pageItemChanged();
 }
 
@@ -146,12 +158,20 @@ void ChildPageController::leavePage()
 QCoro::Task<ChildPageController::LeaveResult> ChildPageController::confirmLeave()
 {
     QPointer<ChildPageController> self(this);
+    auto deciding = decideLeave();
+    const LeaveResult result = co_await std::move(deciding);
+    if (self && result == LeaveResult::Left)
+        leavePage();
+    co_return result;
+}
+
+QCoro::Task<ChildPageController::LeaveResult> ChildPageController::decideLeave()
+{
+    QPointer<ChildPageController> self(this);
     if (m_leaving)
         co_return LeaveResult::Stayed; // the dialog or a save is already on its way
-    if (!m_rules->dirty() && !m_rules->saving()) {
-        leavePage();
+    if (!m_rules->dirty() && !m_rules->saving())
         co_return LeaveResult::Left;
-    }
     m_leaving = true;
     Q_EMIT busyChanged();
     LeaveResult result = LeaveResult::Stayed;
@@ -186,8 +206,6 @@ QCoro::Task<ChildPageController::LeaveResult> ChildPageController::confirmLeave(
     }
     m_leaving = false;
     Q_EMIT busyChanged();
-    if (result == LeaveResult::Left)
-        leavePage();
     co_return result;
 }
 

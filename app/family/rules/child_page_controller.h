@@ -48,9 +48,14 @@ public:
     Q_INVOKABLE void openBonusMenu(qreal x, qreal y);
     QCoro::Task<> bonusMenuTask(QPointF at);
     QCoro::Task<> grantExtraTime(int minutes);
-    // The back button: leaves at once without unsaved rules, else asks first.
+    // The back button: leaves at once without unsaved rules, else asks first. The
+    // system's back (the navigator's maybePop) asks the same through the page's pop
+    // guard.
     Q_INVOKABLE void goBack();
     QCoro::Task<LeaveResult> confirmLeave();
+    // Whether the page may be left now: asks about unsaved rules (and saves them when
+    // told to) but closes nothing itself.
+    QCoro::Task<LeaveResult> decideLeave();
 
     void classBegin() override {}
     void componentComplete() override;

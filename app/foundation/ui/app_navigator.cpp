@@ -1,6 +1,7 @@
 #include "foundation/ui/app_navigator.h"
 
 #include <QCoroSignal>
+#include <QDebug>
 #include <QHash>
 
 namespace halcyne {
@@ -22,6 +23,23 @@ int nextRouteId()
     return ++next;
 }
 constexpr char kRouteIdProperty[] = "halcyneRouteId";
+
+struct GuardEntry {
+    QPointer<QObject> context;
+    PopGuard guard;
+};
+QHash<const QQuickItem *, GuardEntry> &popGuards()
+{
+    static QHash<const QQuickItem *, GuardEntry> map;
+    return map;
+}
+PopGuard popGuardOf(const QQuickItem *item)
+{
+    const auto it = popGuards().constFind(item);
+    if (it == popGuards().constEnd() || !it->context)
+        return {};
+    return it->guard;
+}
 } // namespace
 
 AppNavigator::AppNavigator(QObject *parent) : QObject(parent)
@@ -234,7 +252,53 @@ bool AppNavigator::maybePop()
     const Route &top = m_routes.last();
     if (!top.userClosable)
         return false;
+    if (top.kind == RouteKind::Page && m_counter.count() > 1) {
+        if (m_guarding.contains(top.id))
+            return true; // its guard is still asking
+        if (PopGuard guard = popGuardOf(top.item)) {
+            m_guarding.append(top.id);
+            guardedPop(top.id, std::move(guard));
+            return true;
+        }
+    }
     return closeRoute(top.id, QVariant());
+}
+
+QCoro::Task<> AppNavigator::guardedPop(int routeId, PopGuard guard)
+{
+    QPointer<AppNavigator> self(this);
+    bool allowed = false;
+    try {
+        QCoro::Task<bool> asking = guard();
+        allowed = co_await std::move(asking);
+    } catch (const std::exception &e) {
+        qDebug() << "Halcyne page guard failed:" << e.what();
+    } catch (...) {
+        qDebug() << "Halcyne page guard failed";
+    }
+    if (!self)
+        co_return;
+    m_guarding.removeAll(routeId);
+    if (allowed)
+        closeRoute(routeId, QVariant());
+}
+
+void AppNavigator::setPopGuard(QQuickItem *pageItem, QObject *context, PopGuard guard)
+{
+    if (!pageItem)
+        return;
+    if (!guard || !context) {
+        popGuards().remove(pageItem);
+        return;
+    }
+    const bool known = popGuards().contains(pageItem);
+    popGuards().insert(pageItem, GuardEntry{context, std::move(guard)});
+    if (known)
+        return;
+    // The key is a plain pointer: forget it before the address can be reused. (A guard
+    // whose context has gone is ignored until then.)
+    const QQuickItem *key = pageItem;
+    QObject::connect(pageItem, &QObject::destroyed, [key] { popGuards().remove(key); });
 }
 
 bool AppNavigator::dismissTopModal()

@@ -29,7 +29,13 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace halcyne {
+
+// A page's say on the user's back: answers whether the page may close now (it may
+// ask first, e.g. about unsaved edits).
+using PopGuard = std::function<QCoro::Task<bool>()>;
 
 // Emits `closed` once, with the route's result.
 class RouteHandle : public QObject {
@@ -95,8 +101,14 @@ public:
     Q_INVOKABLE bool closeRoute(int routeId, const QVariant &result = QVariant());
     // The user's back or Escape: closes the top route only when the user may close it
     // (not the progress overlay, not a dialog opened with barrierDismissible false, not
-    // the last page). Returns whether it closed something.
+    // the last page). A page with a pop guard is closed only once its guard answers
+    // true; while the guard is asking, further backs on that page do nothing. Returns
+    // whether it closed something or handed the back to a guard.
     Q_INVOKABLE bool maybePop();
+    // Lets the page whose root item is `pageItem` hold the user's back (maybePop). The
+    // guard is dropped when `context` or the item goes away, or with an empty guard.
+    // Programmatic closes (pop, closeRoute, replace) do not ask it.
+    static void setPopGuard(QQuickItem *pageItem, QObject *context, PopGuard guard);
     // Escape: like maybePop, but only for a dialog, sheet or menu on top (pages stay).
     Q_INVOKABLE bool dismissTopModal();
     // A tap on a modal route's barrier.
@@ -136,8 +148,10 @@ private:
     Route makeRoute(RouteKind kind);
     void finish(Route route, const QVariant &result);
     int topPageIndex() const;
+    QCoro::Task<> guardedPop(int routeId, PopGuard guard);
 
     QList<Route> m_routes;
+    QList<int> m_guarding; // pages whose guard is asking
     PageRouteCounter m_counter;
     bool m_root = false;
 };

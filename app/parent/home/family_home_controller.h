@@ -25,7 +25,7 @@ QString greetingForHour(int hour);
 // The first word of the profile's trimmed "name", or the empty text.
 QString firstNameOf(const QVariant &profile);
 
-class FamilyHomeController : public AsyncDataSource {
+class FamilyHomeController : public halcyne::AsyncDataSource {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant dashboard READ dashboard WRITE setDashboard NOTIFY dashboardChanged)

@@ -76,6 +76,8 @@ private slots:
         app.signInApp(parent.id);
         QVERIFY(app.startApp(QSize(1280, 840)));
         app.navigator()->push(QUrl(QStringLiteral("qrc:/Halcyne/FamilyHomePage.qml")));
+        // Until the page has faded in, the shell's own Family page below is the one shown.
+        QTRY_VERIFY(app.pagesSettled());
         QTRY_VERIFY(app.shown(QStringLiteral("childrenGrid")));
     }
     void cleanup() { app.stop(); }

@@ -141,6 +141,15 @@ class TestChildPageJourneys : public QObject {
         QTRY_VERIFY(!rules()->saving());
     }
 
+    // The page's back button, or the system's back key (through the navigator).
+    void goBack(bool backKey)
+    {
+        if (backKey)
+            QTest::keyClick(view.get(), Qt::Key_Back);
+        else
+            click(QStringLiteral("backButton"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -423,17 +432,23 @@ private slots:
 
     void leavingWithUnsavedRules_data()
     {
-        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("backKey");
+        QTest::addColumn<QString>("choice"); // empty: the back key again, on the dialog
         QTest::addColumn<bool>("failSave");
         QTest::addColumn<bool>("leaves");
         QTest::addColumn<int>("monday");
-        QTest::newRow("keep editing") << "keepEditingButton" << false << false << 120;
-        QTest::newRow("discard") << "discardButton" << false << true << 120;
-        QTest::newRow("save") << "saveButton" << false << true << 30;
-        QTest::newRow("save fails") << "saveButton" << true << false << 120;
+        QTest::newRow("keep editing") << false << "keepEditingButton" << false << false << 120;
+        QTest::newRow("discard") << false << "discardButton" << false << true << 120;
+        QTest::newRow("save") << false << "saveButton" << false << true << 30;
+        QTest::newRow("save fails") << false << "saveButton" << true << false << 120;
+        QTest::newRow("back key, discard") << true << "discardButton" << false << true << 120;
+        QTest::newRow("back key, save") << true << "saveButton" << false << true << 30;
+        QTest::newRow("back key, save fails") << true << "saveButton" << true << false << 120;
+        QTest::newRow("back key twice") << true << "" << false << false << 120;
     }
     void leavingWithUnsavedRules()
     {
+        QFETCH(bool, backKey);
         QFETCH(QString, choice);
         QFETCH(bool, failSave);
         QFETCH(bool, leaves);
@@ -442,9 +457,13 @@ private slots:
             f.server->prependModule(std::make_unique<FailingSave>());
         pushPage();
         setDailyThroughTheView(0, 2);
-        click(QStringLiteral("backButton"));
+        goBack(backKey);
         waitForDialog();
-        click(choice);
+        QCOMPARE(nav()->pageCount(), 2);
+        if (choice.isEmpty())
+            QTest::keyClick(view.get(), Qt::Key_Back);
+        else
+            click(choice);
         if (leaves) {
             QTRY_COMPARE(nav()->pageCount(), 1);
         } else {
@@ -458,10 +477,17 @@ private slots:
         JCOMPARE(f.child().policy["time"]["daily"]["mon"], monday);
     }
 
+    void withoutUnsavedRulesBackLeavesAtOnce_data()
+    {
+        QTest::addColumn<bool>("backKey");
+        QTest::newRow("back button") << false;
+        QTest::newRow("back key") << true;
+    }
     void withoutUnsavedRulesBackLeavesAtOnce()
     {
+        QFETCH(bool, backKey);
         pushPage();
-        click(QStringLiteral("backButton"));
+        goBack(backKey);
         QTRY_COMPARE(nav()->pageCount(), 1);
         QCOMPARE(nav()->topKind(), RouteKind::Page);
     }

@@ -36,6 +36,14 @@ QCoro::Task<int> waitFor(Gate *gate, bool fail)
         throw std::runtime_error("offline");
     co_return 7;
 }
+
+// A page guard that counts how often it was asked and answers once the gate opens.
+QCoro::Task<bool> askAtGate(Gate *gate, int *asked, const bool *answer)
+{
+    ++*asked;
+    co_await qCoro(gate, &Gate::opened);
+    co_return *answer;
+}
 } // namespace
 
 class TestPresenters : public QObject {
@@ -281,6 +289,60 @@ private slots:
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(10, 300));
         QTRY_VERIFY(done);
         QVERIFY(!result.isValid());
+    }
+
+    void aPopGuardHoldsTheUsersBack()
+    {
+        Gate gate;
+        int asked = 0;
+        bool answer = false;
+        QObject context;
+        const PopGuard guard = [&]() { return askAtGate(&gate, &asked, &answer); };
+
+        // The first page cannot be left: its guard is never asked.
+        QQuickItem *first = nav()->itemOf(nav()->topRouteId());
+        QVERIFY(first);
+        AppNavigator::setPopGuard(first, &context, guard);
+        QVERIFY(!nav()->maybePop());
+        QCOMPARE(asked, 0);
+
+        auto pushed = nav()->push(QStringLiteral("qrc:/Halcyne/FirstScreenPlaceholder.qml"));
+        QTRY_VERIFY(nav()->itemOf(nav()->topRouteId()));
+        AppNavigator::setPopGuard(nav()->itemOf(nav()->topRouteId()), &context, guard);
+
+        // The back key asks the guard once; more backs while it asks do nothing.
+        QTest::keyClick(view.get(), Qt::Key_Back);
+        QCOMPARE(asked, 1);
+        QTest::keyClick(view.get(), Qt::Key_Back);
+        QVERIFY(nav()->maybePop());
+        QCOMPARE(asked, 1);
+        QCOMPARE(nav()->pageCount(), 2);
+        gate.open(); // "stay"
+        settle();
+        QCOMPARE(nav()->pageCount(), 2);
+
+        answer = true;
+        QVERIFY(nav()->maybePop());
+        QCOMPARE(asked, 2);
+        QCOMPARE(nav()->pageCount(), 2);
+        gate.open(); // "leave"
+        QTRY_COMPARE(nav()->pageCount(), 1);
+
+        // Closing in code does not ask, and a guard whose owner is gone holds nothing.
+        auto second = nav()->push(QStringLiteral("qrc:/Halcyne/FirstScreenPlaceholder.qml"));
+        QTRY_VERIFY(nav()->itemOf(nav()->topRouteId()));
+        AppNavigator::setPopGuard(nav()->itemOf(nav()->topRouteId()), &context, guard);
+        QVERIFY(nav()->pop());
+        QCOMPARE(nav()->pageCount(), 1);
+        auto third = nav()->push(QStringLiteral("qrc:/Halcyne/FirstScreenPlaceholder.qml"));
+        QTRY_VERIFY(nav()->itemOf(nav()->topRouteId()));
+        {
+            QObject shortLived;
+            AppNavigator::setPopGuard(nav()->itemOf(nav()->topRouteId()), &shortLived, guard);
+        }
+        QVERIFY(nav()->maybePop());
+        QCOMPARE(nav()->pageCount(), 1);
+        QCOMPARE(asked, 2);
     }
 
     void routeCountAndTitleBarRule()

@@ -1,15 +1,20 @@
 // The Family page: its texts from the dashboard reply (a table of families), the
 // greeting, and the page against the stand-in's demo family, reloading when the
-// Alerts page closes.
+// Alerts page closes; and the page as the shell's first page, using its shortcuts,
+// clearing its history and opening the Alerts page.
 
 #include "foundation/state/app_notifiers.h"
 #include "foundation/ui/app_theme.h"
+#include "foundation/ui/presenters.h"
 #include "parent/home/family_home_controller.h"
+#include "parent/shell/parent_shell.h"
 
 #include "app_journey.h"
 #include "qml_warnings.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 // Runs a helper that verifies; stops the test when it failed.
 #define STEP(call) \
@@ -63,6 +68,8 @@ class TestFamilyHome : public QObject {
         QVERIFY(app.startApp(size));
         app.navigator()->push(QUrl(QStringLiteral("qrc:/Halcyne/FamilyHomePage.qml")));
         QTRY_VERIFY(home());
+        // Until the page has faded in, the shell's own Family page below is the one shown.
+        QTRY_VERIFY(app.pagesSettled());
         QTRY_VERIFY(app.shown(QStringLiteral("summaryHero")));
     }
 
@@ -226,6 +233,62 @@ private slots:
         QTRY_VERIFY(dashboardLoads() > loads);
         QTRY_COMPARE(home()->alertsShortcutSubtitle(), QStringLiteral("Nothing needs you"));
         QTRY_VERIFY(!app.shown(QStringLiteral("headerAlerts"))->property("showDot").toBool());
+    }
+
+    void shortcutsHistoryAndAlertsInTheShell()
+    {
+        // The app as it starts for a signed-in parent: the shell on its Family page, in a
+        // window tall enough to show every section without scrolling.
+        QVERIFY(app.startApp(QSize(1280, 1800)));
+        QTRY_VERIFY(app.shown(QStringLiteral("shortcutsPanel")));
+        auto *shell = app.object<ParentShellController>();
+        QVERIFY(shell);
+        QCOMPARE(shell->selectedPage(), 0);
+        const sd::Account *parent = app.server->store().account(accountId);
+
+        // "Protect a device" and the PIN shortcut switch the shell's page.
+        const struct {
+            const char *shortcut;
+            int page;
+        } jumps[] = {{"shortcutDevices", 2}, {"shortcutPin", 3}};
+        for (const auto &jump : jumps) {
+            app.click(app.shown(QString::fromLatin1(jump.shortcut)));
+            QTRY_COMPARE(shell->selectedPage(), jump.page);
+            QCOMPARE(app.navigator()->pageCount(), 1);
+            shell->selectPage(0);
+            QTRY_VERIFY(app.shown(QString::fromLatin1(jump.shortcut)));
+        }
+
+        // "Clear history" asks with the activity chosen, clears it, and the page reloads.
+        QCOMPARE(home()->events()->count(), 3);
+        app.click(app.shown(QStringLiteral("clearHistoryButton")));
+        QTRY_COMPARE(app.navigator()->topKind(), RouteKind::Sheet);
+        QQuickItem *sheet = app.navigator()->itemOf(app.navigator()->topRouteId());
+        QTRY_VERIFY(app.shown(QStringLiteral("confirmClearButton")));
+        QCOMPARE(app.shown(QStringLiteral("confirmLabel"))->property("text").toString(), QStringLiteral("Clear 1 selected"));
+        QVERIFY(QMetaObject::invokeMethod(sheet, "confirmChoice"));
+        QTRY_COMPARE(ToastQueue::instance().text(), QStringLiteral("History cleared."));
+        QTRY_VERIFY(!home()->hasRecent());
+        QVERIFY(app.server->store().events(parent->familyId).isEmpty());
+        QTRY_VERIFY(!app.shown(QStringLiteral("clearHistoryButton")));
+        QTRY_VERIFY(app.item(QStringLiteral("modalLayer"))->childItems().isEmpty()); // the sheet has faded out
+
+        // "Security alerts" opens the Alerts page over the shell, which marks them read;
+        // closing it reloads the page, so the shortcut and the badge are not stale.
+        QCOMPARE(home()->alertsShortcutSubtitle(), QStringLiteral("1 to review"));
+        const int pages = app.navigator()->pageCount();
+        const int loads = dashboardLoads();
+        app.click(app.shown(QStringLiteral("shortcutAlerts")));
+        QTRY_COMPARE(app.navigator()->pageCount(), pages + 1);
+        QTRY_VERIFY(std::any_of(app.server->requestLog().begin(), app.server->requestLog().end(), [](const auto &r) {
+            return r.path == QLatin1String("/api/v1/parent/alerts/read");
+        }));
+        QTRY_VERIFY(app.pagesSettled());
+        QTest::keyClick(app.view.get(), Qt::Key_Back);
+        QTRY_COMPARE(app.navigator()->pageCount(), pages);
+        QTRY_VERIFY(dashboardLoads() > loads);
+        QTRY_COMPARE(home()->alertsShortcutSubtitle(), QStringLiteral("Nothing needs you"));
+        QCOMPARE(home()->securityAlerts(), 0);
     }
 };
 

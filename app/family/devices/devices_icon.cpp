@@ -9,13 +9,6 @@ namespace halcyne::devices {
 
 namespace {
 
-void shieldPath(QPainterPath &p)
-{
-    p.moveTo(12, 3); p.lineTo(19, 6); p.lineTo(19, 11.5);
-    p.cubicTo(19, 16, 16, 19.5, 12, 21); p.cubicTo(8, 19.5, 5, 16, 5, 11.5);
-    p.lineTo(5, 6); p.closeSubpath();
-}
-
 void laptop(QPainterPath &p)
 {
     p.addRoundedRect(QRectF(5, 6, 14, 9.5), 1.5, 1.5); p.moveTo(3, 18.5); p.lineTo(21, 18.5);
@@ -27,7 +20,7 @@ void phone(QPainterPath &p)
 }
 
 // Draws the named icon on the 24 x 24 grid; false for a name it does not know.
-bool draw(const QString &n, QPainterPath &p, QPainter &painter)
+bool draw(const QString &n, QPainter &painter, QPainterPath &p)
 {
     if (n == QLatin1String("laptop_windows")) {
         laptop(p);
@@ -43,7 +36,7 @@ bool draw(const QString &n, QPainterPath &p, QPainter &painter)
         p.moveTo(11, 5.5); p.lineTo(13, 5.5);
     } else if (n == QLatin1String("verified_user") || n == QLatin1String("add_shield")
                || n == QLatin1String("gpp_bad") || n == QLatin1String("shield_outline")) {
-        shieldPath(p);
+        kit::addShieldOutline(p);
         if (n == QLatin1String("verified_user")) {
             p.moveTo(8.5, 12); p.lineTo(11, 14.5); p.lineTo(15.5, 9.5);
         } else if (n == QLatin1String("add_shield")) {
@@ -114,7 +107,7 @@ bool draw(const QString &n, QPainterPath &p, QPainter &painter)
         p.moveTo(5, 8.5); p.lineTo(19, 8.5); p.moveTo(12, 8.5); p.lineTo(12, 14);
         p.moveTo(8.5, 20); p.lineTo(12, 14); p.lineTo(15.5, 20);
     } else if (n == QLatin1String("admin_panel")) {
-        shieldPath(p);
+        kit::addShieldOutline(p);
         p.addEllipse(QPointF(12, 10.5), 2, 2); p.moveTo(8.5, 16.5); p.cubicTo(9, 13.5, 15, 13.5, 15.5, 16.5);
     } else if (n == QLatin1String("dns")) {
         p.addRoundedRect(QRectF(4, 4.5, 16, 6), 1.5, 1.5); p.addRoundedRect(QRectF(4, 13.5, 16, 6), 1.5, 1.5);
@@ -185,48 +178,6 @@ bool draw(const QString &n, QPainterPath &p, QPainter &painter)
 
 } // namespace
 
-DevicesIcon::DevicesIcon(QQuickItem *parent) : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}
-
-void DevicesIcon::setName(const QString &name)
-{
-    if (m_name == name)
-        return;
-    m_name = name;
-    Q_EMIT changed();
-    update();
-}
-
-void DevicesIcon::setColor(const QColor &color)
-{
-    if (m_color == color)
-        return;
-    m_color = color;
-    Q_EMIT changed();
-    update();
-}
-
-bool DevicesIcon::knows(const QString &name)
-{
-    QPainterPath p;
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    QPainter painter(&scratch);
-    return draw(name, p, painter);
-}
-
-void DevicesIcon::paint(QPainter *painter)
-{
-    QPainterPath path;
-    const double k = std::min(width(), height()) / 24.0;
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->translate((width() - 24 * k) / 2, (height() - 24 * k) / 2);
-    painter->scale(k, k);
-    painter->setPen(QPen(m_color, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter->setBrush(Qt::NoBrush);
-    if (draw(m_name, path, *painter)) // an unknown name draws nothing
-        painter->drawPath(path);
-}
+const kit::LineIconSet devicesIcons{2.0, &draw};
 
 } // namespace halcyne::devices

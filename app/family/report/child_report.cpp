@@ -6,6 +6,7 @@
 #include "foundation/format/duration_format.h"
 #include "family/rules/policy_document.h"
 #include "foundation/json/json_value.h"
+#include "foundation/json/variant_text.h"
 
 #include <QDate>
 
@@ -20,22 +21,6 @@ int intOf(const QVariant &value)
     bool ok = false;
     const qint64 n = value.toLongLong(&ok);
     return ok ? int(std::clamp<qint64>(n, 0, 1000000)) : 0;
-}
-
-QString textOf(const QVariant &value)
-{
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
-}
-
-// A count as the service wrote it: a whole number without a fraction.
-QString countText(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::Double) {
-        const double d = value.toDouble();
-        if (d == std::floor(d) && std::abs(d) < 1e15)
-            return QString::number(qint64(d));
-    }
-    return value.toString();
 }
 
 } // namespace
@@ -164,7 +149,7 @@ void ChildReportPresenter::setReport(const QVariant &report)
     QList<QVariantMap> blocked;
     for (const QVariant &entry : map.value(QStringLiteral("blocked_by_category")).toList()) {
         const QVariantMap item = entry.toMap();
-        blocked.append({{QStringLiteral("count"), countText(item.value(QStringLiteral("count")))},
+        blocked.append({{QStringLiteral("count"), wholeNumberText(item.value(QStringLiteral("count")))},
                         {QStringLiteral("label"), webCategoryLabel(item.value(QStringLiteral("category")).toString())}});
     }
     m_blocked.setRows(std::move(blocked));

@@ -1,9 +1,6 @@
 #include "foundation/kit/kit_items.h"
 
 #include "foundation/kit/brand_paint.h"
-#include "foundation/kit/extra_icons.h"
-#include "foundation/kit/kit_icons_more.h"
-#include "foundation/kit/kit_icons_pages.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -112,98 +109,6 @@ void KitShadow::paint(QPainter *painter)
         p.drawImage(0, 0, mask);
     }
     painter->drawImage(0, 0, tinted);
-}
-
-KitIcon::KitIcon(QQuickItem *parent) : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}
-
-void KitIcon::setName(const QString &n)
-{
-    if (m_name == n)
-        return;
-    m_name = n;
-    emit changed();
-    update();
-}
-
-void KitIcon::setColor(const QColor &c)
-{
-    if (m_color == c)
-        return;
-    m_color = c;
-    emit changed();
-    update();
-}
-
-void KitIcon::paint(QPainter *painter)
-{
-    // Drawn on a 24 x 24 grid, scaled to the item.
-    const double k = std::min(width(), height()) / 24.0;
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->translate((width() - 24 * k) / 2, (height() - 24 * k) / 2);
-    painter->scale(k, k);
-    QPen pen(m_color, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    const QString &n = m_name;
-    QPainterPath path;
-    if (addMoreIconPath(n, path) || addPageIconPath(n, path) || extraIconPath(n, path)) {
-        // drawn below with the others
-    } else if (n == QLatin1String("add")) {
-        path.moveTo(12, 5); path.lineTo(12, 19); path.moveTo(5, 12); path.lineTo(19, 12);
-    } else if (n == QLatin1String("remove")) {
-        path.moveTo(5, 12); path.lineTo(19, 12);
-    } else if (n.startsWith(QLatin1String("check"))) {
-        path.moveTo(5, 12.5); path.lineTo(10, 17.5); path.lineTo(19.5, 7);
-    } else if (n.startsWith(QLatin1String("arrow_forward"))) {
-        path.moveTo(5, 12); path.lineTo(19, 12); path.moveTo(13, 6); path.lineTo(19, 12); path.lineTo(13, 18);
-    } else if (n.startsWith(QLatin1String("person_off"))) {
-        path.addEllipse(QPointF(12, 8), 3.5, 3.5);
-        path.moveTo(5, 19.5); path.cubicTo(5, 15, 19, 15, 19, 19.5);
-        path.moveTo(4, 4); path.lineTo(20, 20);
-    } else if (n.startsWith(QLatin1String("person"))) {
-        path.addEllipse(QPointF(12, 8), 3.5, 3.5);
-        path.moveTo(5, 19.5); path.cubicTo(5, 15, 19, 15, 19, 19.5);
-    } else if (n.startsWith(QLatin1String("shield"))) {
-        path.moveTo(12, 3); path.lineTo(19, 6); path.lineTo(19, 11.5);
-        path.cubicTo(19, 16, 16, 19.5, 12, 21); path.cubicTo(8, 19.5, 5, 16, 5, 11.5);
-        path.lineTo(5, 6); path.closeSubpath();
-    } else if (n.startsWith(QLatin1String("block"))) {
-        path.addEllipse(QPointF(12, 12), 8, 8); path.moveTo(6.5, 6.5); path.lineTo(17.5, 17.5);
-    } else if (n.startsWith(QLatin1String("apps"))) {
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 2; ++c)
-                path.addRoundedRect(QRectF(4.5 + c * 8.5, 4.5 + r * 8.5, 6, 6), 1.5, 1.5);
-    } else if (n.startsWith(QLatin1String("schedule")) || n.startsWith(QLatin1String("timer"))) {
-        path.addEllipse(QPointF(12, 12), 8, 8); path.moveTo(12, 7.5); path.lineTo(12, 12); path.lineTo(15, 14);
-    } else if (n.startsWith(QLatin1String("notifications"))) {
-        path.moveTo(6, 17); path.lineTo(6, 11); path.cubicTo(6, 7, 9, 5, 12, 5); path.cubicTo(15, 5, 18, 7, 18, 11);
-        path.lineTo(18, 17); path.closeSubpath(); path.moveTo(10, 20); path.lineTo(14, 20);
-    } else if (n.startsWith(QLatin1String("wifi")) || n.startsWith(QLatin1String("signal"))) {
-        path.arcMoveTo(QRectF(3, 6, 18, 18), 45); path.arcTo(QRectF(3, 6, 18, 18), 45, 90);
-        path.arcMoveTo(QRectF(7, 10, 10, 10), 45); path.arcTo(QRectF(7, 10, 10, 10), 45, 90);
-        path.addEllipse(QPointF(12, 17.5), 1, 1);
-    } else if (n.startsWith(QLatin1String("devices")) || n.startsWith(QLatin1String("laptop"))) {
-        path.addRoundedRect(QRectF(5, 6, 14, 9.5), 1.5, 1.5); path.moveTo(3, 18.5); path.lineTo(21, 18.5);
-    } else if (n.startsWith(QLatin1String("lock"))) {
-        path.addRoundedRect(QRectF(6, 10.5, 12, 9), 2, 2);
-        path.moveTo(8.5, 10.5); path.lineTo(8.5, 8); path.cubicTo(8.5, 3.5, 15.5, 3.5, 15.5, 8); path.lineTo(15.5, 10.5);
-    } else if (n.startsWith(QLatin1String("inbox"))) {
-        path.moveTo(4, 13); path.lineTo(8.5, 13); path.lineTo(10, 15.5); path.lineTo(14, 15.5); path.lineTo(15.5, 13);
-        path.lineTo(20, 13); path.addRoundedRect(QRectF(4, 5, 16, 14), 2, 2);
-    } else {
-        // Anything unnamed: a star.
-        for (int i = 0; i < 10; ++i) {
-            const double r = i % 2 ? 3.6 : 8.5;
-            const double a = -M_PI / 2 + i * M_PI / 5;
-            const QPointF pt(12 + r * std::cos(a), 12.5 + r * std::sin(a));
-            i ? path.lineTo(pt) : path.moveTo(pt);
-        }
-        path.closeSubpath();
-    }
-    painter->drawPath(path);
 }
 
 KitArc::KitArc(QQuickItem *parent) : QQuickPaintedItem(parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/kit/kit_icon_set.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -47,24 +49,12 @@ private:
     double m_radius = 0, m_blur = 10, m_dx = 0, m_dy = 0;
 };
 
-// A small set of line icons drawn in code (add, remove, check, arrow_forward, ...).
-class KitIcon : public QQuickPaintedItem {
+// The kit's line icons (add, remove, check, arrow_forward, ...; see kit_icon_set.h).
+class KitIcon : public halcyne::kit::LineIcon {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
 public:
-    explicit KitIcon(QQuickItem *parent = nullptr);
-    QString name() const { return m_name; }
-    void setName(const QString &n);
-    QColor color() const { return m_color; }
-    void setColor(const QColor &c);
-    void paint(QPainter *painter) override;
-Q_SIGNALS:
-    void changed();
-private:
-    QString m_name;
-    QColor m_color = Qt::black;
+    explicit KitIcon(QQuickItem *parent = nullptr) : LineIcon(kitIcons, parent) {}
 };
 
 // A 270 degree arc; the spinner turns it with an animator, so it never repaints.

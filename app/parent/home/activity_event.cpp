@@ -2,6 +2,7 @@
 
 #include "foundation/format/date_format.h"
 #include "foundation/format/date_time_parse.h"
+#include "foundation/json/variant_text.h"
 
 namespace halcyne {
 
@@ -30,11 +31,6 @@ constexpr Kind kKinds[] = {
     {"device_registered", "Device added", "add_to_queue", kSuccess},
     {"device_removed", "Device removed", "remove_from_queue", ""},
 };
-
-QString textOf(const QVariant &value)
-{
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
-}
 
 bool isNull(const QVariant &value)
 {

@@ -5,6 +5,7 @@
 #include "foundation/format/date_format.h"
 #include "foundation/format/duration_format.h"
 #include "foundation/json/json_value.h"
+#include "foundation/json/variant_text.h"
 #include "foundation/state/app_notifiers.h"
 #include "foundation/ui/app_navigator.h"
 #include "foundation/ui/presenters.h"
@@ -36,22 +37,6 @@ int intOf(const QVariant &value)
     bool ok = false;
     const qint64 n = value.toLongLong(&ok);
     return ok ? int(std::clamp<qint64>(n, -1000000000, 1000000000)) : 0;
-}
-
-QString textOf(const QVariant &value)
-{
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
-}
-
-// A number as the service wrote it: whole numbers without a fraction.
-QString numberText(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::Double) {
-        const double d = value.toDouble();
-        if (d == std::floor(d) && std::abs(d) < 1e15)
-            return QString::number(qint64(d));
-    }
-    return value.toString();
 }
 
 QString levelLabel(const QString &level)
@@ -143,7 +128,7 @@ void FamilyHomeController::setDashboard(const QVariant &dashboard)
     QList<QVariantMap> children;
     for (const QVariant &entry : d.value(QStringLiteral("children")).toList()) {
         const QVariantMap child = entry.toMap();
-        const QString devices = numberText(child.value(QStringLiteral("devices")));
+        const QString devices = wholeNumberText(child.value(QStringLiteral("devices")));
         children.append({{QStringLiteral("childId"), textOf(child.value(QStringLiteral("id")))},
                          {QStringLiteral("name"), textOf(child.value(QStringLiteral("name")))},
                          {QStringLiteral("levelLabel"), levelLabel(textOf(child.value(QStringLiteral("level"))))},
@@ -152,7 +137,7 @@ void FamilyHomeController::setDashboard(const QVariant &dashboard)
                                                         + (devices == QLatin1String("1") ? QStringLiteral(" device")
                                                                                          : QStringLiteral(" devices"))},
                          {QStringLiteral("screenTime"), formatMinutes(intOf(child.value(QStringLiteral("screen_time_today"))))},
-                         {QStringLiteral("blockedToday"), numberText(child.value(QStringLiteral("blocked_today")))},
+                         {QStringLiteral("blockedToday"), wholeNumberText(child.value(QStringLiteral("blocked_today")))},
                          {QStringLiteral("pendingRequests"), intOf(child.value(QStringLiteral("pending_requests")))}});
     }
     m_children.setRows(std::move(children));

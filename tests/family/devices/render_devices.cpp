@@ -5,22 +5,16 @@
 #include "devices_page_controller.h"
 
 #include "foundation/cloud/parent_api_client.h"
-#include "foundation/startup/app_init.h"
-#include "foundation/state/app_notifiers.h"
-#include "foundation/store/memory_secure_store.h"
-#include "foundation/store/secure_store.h"
 #include "foundation/ui/app_navigator.h"
-#include "foundation/ui/app_theme.h"
 #include "foundation/ui/presenters.h"
 
 #include "core/standin_server.h"
 
-#include <QDir>
+#include "scene_render.h"
+
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -29,13 +23,6 @@ using namespace halcyne;
 namespace sd = halcyne::standin;
 
 namespace {
-
-void wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 sd::Json device(const char *name, const char *platform, const char *model, const QString &child, bool ok,
                 sd::Json protection, qint64 secondsAgo, bool current = true)
@@ -59,17 +46,10 @@ sd::Json device(const char *name, const char *platform, const char *model, const
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int outAt = int(args.indexOf(QStringLiteral("--out")));
-    if (outAt < 0 || outAt + 1 >= args.size()) {
-        std::fprintf(stderr, "usage: render_devices --out DIR\n");
+    const auto args = test::parseSceneArgs(app, "render_devices", 0, false);
+    if (!args)
         return 2;
-    }
-    const QString out = args[outAt + 1];
-    QDir().mkpath(out);
-    initApp();
-    installSecureStore(std::make_unique<MemorySecureStore>());
-    AppTheme::instance().setSwitchDuration(0);
+    test::initSceneApp();
 
     sd::StandinServer server;
     sd::installStandardModules(server);
@@ -120,50 +100,31 @@ int main(int argc, char **argv)
         {"remove_dialog", fullSession,
          [&](devices::DevicesPageController *c) { c->runAction(QStringLiteral("remove"), macId); }},
     };
-    struct Size {
-        const char *name;
-        QSize size;
+    test::SceneRenderer renderer(args->out);
+    renderer.afterEachPicture = [](QQuickView &) {
+        AppNavigator::root()->replaceAll(QStringLiteral("qrc:/Halcyne/FirstScreenPlaceholder.qml"));
+        test::runEventsFor(50);
     };
-    const Size sizes[] = {{"narrow", QSize(420, 760)}, {"wide", QSize(1280, 840)}};
-    int failures = 0;
     for (const Scene &scene : scenes) {
-        for (const bool dark : {false, true}) {
-            for (const Size &s : sizes) {
-                AppNotifiers::instance().setAppThemeMode(dark ? AppNotifiers::ThemeMode::Dark : AppNotifiers::ThemeMode::Light);
-                AppTheme::instance().finishSwitch();
-                ToastQueue::instance().clear();
-                ParentApiClient::instance().setSession(scene.session);
-                QQuickView view;
-                addAppImportPaths(*view.engine());
-                view.setResizeMode(QQuickView::SizeRootObjectToView);
-                view.setColor(Qt::black);
-                view.resize(s.size);
-                view.setSource(QUrl(QStringLiteral("qrc:/Halcyne/AppFrame.qml")));
-                if (view.status() != QQuickView::Ready) {
-                    for (const auto &e : view.errors())
-                        std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
-                    return 1;
-                }
-                view.show();
-                AppNavigator::root()->replaceAll(QStringLiteral("qrc:/Halcyne/DevicesPage.qml"));
-                wait(900);
-                auto *page = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("DevicesPage"));
-                auto *controller = page ? page->property("controller").value<devices::DevicesPageController *>() : nullptr;
-                if (scene.open && controller) {
-                    scene.open(controller);
-                    wait(1200);
-                }
-                const QString file = QStringLiteral("%1/%2-%3-%4.png")
-                                         .arg(out, QLatin1String(scene.name), dark ? QStringLiteral("dark") : QStringLiteral("light"),
-                                              QLatin1String(s.name));
-                if (!view.grabWindow().save(file))
-                    ++failures;
-                else
-                    std::printf("%s\n", qPrintable(file));
-                AppNavigator::root()->replaceAll(QStringLiteral("qrc:/Halcyne/FirstScreenPlaceholder.qml"));
-                wait(50);
+        renderer.render(QLatin1String(scene.name), [&](QQuickView &view) {
+            ParentApiClient::instance().setSession(scene.session);
+            view.setSource(QUrl(QStringLiteral("qrc:/Halcyne/AppFrame.qml")));
+            if (view.status() != QQuickView::Ready) {
+                for (const auto &e : view.errors())
+                    std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
+                return false;
             }
-        }
+            view.show();
+            AppNavigator::root()->replaceAll(QStringLiteral("qrc:/Halcyne/DevicesPage.qml"));
+            test::runEventsFor(900);
+            auto *page = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("DevicesPage"));
+            auto *controller = page ? page->property("controller").value<devices::DevicesPageController *>() : nullptr;
+            if (scene.open && controller) {
+                scene.open(controller);
+                test::runEventsFor(1200);
+            }
+            return true;
+        });
     }
-    return failures == 0 ? 0 : 1;
+    return renderer.failures() == 0 ? 0 : 1;
 }

@@ -9,20 +9,11 @@
 
 #include "foundation/cloud/parent_api_client.h"
 #include "foundation/json/json_value.h"
-#include "foundation/startup/app_init.h"
-#include "foundation/state/app_notifiers.h"
-#include "foundation/store/memory_secure_store.h"
-#include "foundation/store/secure_store.h"
-#include "foundation/ui/app_theme.h"
-#include "foundation/ui/presenters.h"
 
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
+#include "scene_render.h"
+
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QQuickView>
-#include <QTimer>
 #include <QtQml/qqml.h>
 
 #include <cstdio>
@@ -42,33 +33,15 @@ public:
     QVariantList catalogApps;
 };
 
-void wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addOption({QStringLiteral("out"), QStringLiteral("Output folder"), QStringLiteral("dir")});
-    parser.addOption({QStringLiteral("settle"), QStringLiteral("Milliseconds to wait before the grab"),
-                      QStringLiteral("ms"), QStringLiteral("1200")});
-    parser.addPositionalArgument(QStringLiteral("scenes"), QStringLiteral("QML scene files"));
-    parser.process(app);
-    const QString out = parser.value(QStringLiteral("out"));
-    if (out.isEmpty() || parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "usage: render_family_scenes --out DIR scene.qml...\n");
+    const auto args = halcyne::test::parseSceneArgs(app, "render_family_scenes", 1200);
+    if (!args)
         return 2;
-    }
-    QDir().mkpath(out);
-    halcyne::initApp();
-    halcyne::installSecureStore(std::make_unique<halcyne::MemorySecureStore>());
-    halcyne::AppTheme::instance().setSwitchDuration(0);
+    halcyne::test::initSceneApp();
 
     // A family whose child has rules worth looking at and an iPad, so the note shows.
     sd::StandinServer server;
@@ -111,48 +84,7 @@ int main(int argc, char **argv)
         return copy;
     });
 
-    struct Size {
-        const char *name;
-        QSize size;
-    };
-    const Size sizes[] = {{"narrow", QSize(420, 760)}, {"wide", QSize(1280, 840)}};
-    int failures = 0;
-    for (const QString &file : parser.positionalArguments()) {
-        const QString base = QFileInfo(file).completeBaseName();
-        for (const bool dark : {false, true}) {
-            for (const Size &s : sizes) {
-                halcyne::AppNotifiers::instance().setAppThemeMode(dark ? halcyne::AppNotifiers::ThemeMode::Dark
-                                                                       : halcyne::AppNotifiers::ThemeMode::Light);
-                halcyne::AppTheme::instance().finishSwitch();
-                halcyne::ToastQueue::instance().clear();
-                QQuickView view;
-                halcyne::addAppImportPaths(*view.engine());
-                view.setResizeMode(QQuickView::SizeRootObjectToView);
-                view.setColor(Qt::black);
-                view.resize(s.size);
-                view.setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-                if (view.status() != QQuickView::Ready) {
-                    for (const auto &e : view.errors())
-                        std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
-                    ++failures;
-                    continue;
-                }
-                view.show();
-                wait(parser.value(QStringLiteral("settle")).toInt());
-                const QImage image = view.grabWindow();
-                const QString path = QStringLiteral("%1/%2-%3-%4.png")
-                                         .arg(out, base, dark ? QStringLiteral("dark") : QStringLiteral("light"),
-                                              QString::fromLatin1(s.name));
-                if (!image.save(path)) {
-                    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-                    ++failures;
-                } else {
-                    std::printf("%s\n", qPrintable(path));
-                }
-            }
-        }
-    }
-    return failures == 0 ? 0 : 1;
+    return halcyne::test::SceneRenderer(args->out).renderFiles(*args);
 }
 
 #include "render_family_scenes.moc"

@@ -6,22 +6,11 @@
 
 #include "core/standin_server.h"
 #include "foundation/cloud/parent_api_client.h"
-#include "foundation/startup/app_init.h"
-#include "foundation/state/app_notifiers.h"
-#include "foundation/store/memory_secure_store.h"
-#include "foundation/store/secure_store.h"
-#include "foundation/ui/app_theme.h"
-#include "foundation/ui/presenters.h"
 
 #include "await_task.h"
+#include "scene_render.h"
 
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QQmlEngine>
-#include <QQuickView>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -29,13 +18,6 @@ using namespace halcyne;
 namespace sd = halcyne::standin;
 
 namespace {
-
-void wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 void seed(sd::StandinServer &server)
 {
@@ -70,21 +52,10 @@ void seed(sd::StandinServer &server)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addOption({QStringLiteral("out"), QStringLiteral("Output folder"), QStringLiteral("dir")});
-    parser.addOption({QStringLiteral("settle"), QStringLiteral("Milliseconds to wait before the grab"),
-                      QStringLiteral("ms"), QStringLiteral("1500")});
-    parser.addPositionalArgument(QStringLiteral("scenes"), QStringLiteral("QML scene files"));
-    parser.process(app);
-    const QString out = parser.value(QStringLiteral("out"));
-    if (out.isEmpty() || parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "usage: render_pages --out DIR scene.qml...\n");
+    const auto args = test::parseSceneArgs(app, "render_pages", 1500);
+    if (!args)
         return 2;
-    }
-    QDir().mkpath(out);
-    initApp();
-    installSecureStore(std::make_unique<MemorySecureStore>());
-    AppTheme::instance().setSwitchDuration(0);
+    test::initSceneApp();
 
     sd::StandinServer server;
     sd::installStandardModules(server);
@@ -102,46 +73,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    struct Size {
-        const char *name;
-        QSize size;
-    };
     // Tall windows, so a whole page shows in one picture.
-    const Size sizes[] = {{"narrow", QSize(420, 1700)}, {"wide", QSize(1280, 1250)}};
-    int failures = 0;
-    for (const QString &scene : parser.positionalArguments()) {
-        const QString base = QFileInfo(scene).completeBaseName();
-        for (const bool dark : {false, true}) {
-            for (const Size &s : sizes) {
-                AppNotifiers::instance().setAppThemeMode(dark ? AppNotifiers::ThemeMode::Dark : AppNotifiers::ThemeMode::Light);
-                AppTheme::instance().finishSwitch();
-                ToastQueue::instance().clear();
-                QQuickView view;
-                addAppImportPaths(*view.engine());
-                view.setResizeMode(QQuickView::SizeRootObjectToView);
-                view.setColor(Qt::black);
-                view.resize(s.size);
-                view.setSource(QUrl::fromLocalFile(QFileInfo(scene).absoluteFilePath()));
-                if (view.status() != QQuickView::Ready) {
-                    for (const auto &e : view.errors())
-                        std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
-                    ++failures;
-                    continue;
-                }
-                view.show();
-                wait(parser.value(QStringLiteral("settle")).toInt());
-                const QImage image = view.grabWindow();
-                const QString file = QStringLiteral("%1/%2-%3-%4.png")
-                                         .arg(out, base, dark ? QStringLiteral("dark") : QStringLiteral("light"),
-                                              QString::fromLatin1(s.name));
-                if (!image.save(file)) {
-                    std::fprintf(stderr, "could not write %s\n", qPrintable(file));
-                    ++failures;
-                } else {
-                    std::printf("%s\n", qPrintable(file));
-                }
-            }
-        }
-    }
-    return failures == 0 ? 0 : 1;
+    test::SceneRenderer renderer(args->out, {{QStringLiteral("narrow"), QSize(420, 1700)},
+                                             {QStringLiteral("wide"), QSize(1280, 1250)}});
+    return renderer.renderFiles(*args);
 }

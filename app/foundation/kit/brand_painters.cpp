@@ -4,12 +4,8 @@
 #include "foundation/kit/kit_rules.h"
 
 #include <QImage>
-#include <QQuickWindow>
 #include <QPainter>
 #include <QPainterPath>
-
-#include <algorithm>
-#include <deque>
 
 namespace halcyne::kit {
 
@@ -31,7 +27,25 @@ void BrandPaintedItem::geometryChange(const QRectF &newGeometry, const QRectF &o
         requestRepaint();
 }
 
-BrandBackdropPainter::BrandBackdropPainter(QQuickItem *parent) : BrandPaintedItem(parent)
+BrandPictureItem::BrandPictureItem(QQuickItem *parent) : PaintedTextureItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void BrandPictureItem::requestRepaint()
+{
+    ++m_requests;
+    repaint();
+}
+
+void BrandPictureItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    PaintedTextureItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        ++m_requests;
+}
+
+BrandBackdropPainter::BrandBackdropPainter(QQuickItem *parent) : BrandPictureItem(parent)
 {
     setOpaquePainting(true);
 }
@@ -45,48 +59,14 @@ void BrandBackdropPainter::setDark(bool dark)
     requestRepaint();
 }
 
-namespace {
-
-// The window's frame and every page draw the same backdrop at the same size: it is
-// painted once per size, scale and brightness and then only copied. A few entries
-// cover a window being resized and a theme switch in flight.
-const QImage &cachedBackdrop(const QSizeF &size, qreal scale, bool dark)
+QString BrandBackdropPainter::sharedPictureKey() const
 {
-    struct Entry {
-        QSize pixels;
-        qreal scale;
-        bool dark;
-        QImage image;
-    };
-    static std::deque<Entry> cache; // newest first
-    const QSize pixels = (size * scale).toSize().expandedTo(QSize(1, 1));
-    for (auto it = cache.begin(); it != cache.end(); ++it) {
-        if (it->pixels == pixels && it->scale == scale && it->dark == dark) {
-            if (it != cache.begin())
-                std::rotate(cache.begin(), it, std::next(it));
-            return cache.front().image;
-        }
-    }
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        paintBrandBackdrop(p, QSizeF(pixels) / scale, dark);
-    }
-    cache.push_front({pixels, scale, dark, std::move(image)});
-    while (cache.size() > 4)
-        cache.pop_back();
-    return cache.front().image;
+    return m_dark ? QStringLiteral("backdrop/dark") : QStringLiteral("backdrop/light");
 }
-
-} // namespace
 
 void BrandBackdropPainter::paint(QPainter *painter)
 {
-    const qreal scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    painter->drawImage(QPointF(0, 0), cachedBackdrop(size(), scale, m_dark));
+    paintBrandBackdrop(*painter, QSizeF(qRound(width()), qRound(height())), m_dark);
 }
 
 void LowPolyPainter::setRadius(double radius)

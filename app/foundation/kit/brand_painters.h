@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/kit/painted_texture_item.h"
+
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
@@ -27,7 +29,24 @@ private:
     int m_requests = 0;
 };
 
-class BrandBackdropPainter : public halcyne::kit::BrandPaintedItem {
+// The still brand pictures (the backdrop, the faceted panel): painted once into their
+// texture rather than through a painted item's own buffer.
+class BrandPictureItem : public halcyne::kit::PaintedTextureItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    explicit BrandPictureItem(QQuickItem *parent = nullptr);
+    int repaintRequests() const { return m_requests; }
+
+protected:
+    void requestRepaint();
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    int m_requests = 0;
+};
+
+class BrandBackdropPainter : public halcyne::kit::BrandPictureItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
@@ -38,17 +57,20 @@ public:
     void paint(QPainter *painter) override;
 Q_SIGNALS:
     void darkChanged();
+protected:
+    // The frame and every page show the same backdrop: one texture per size and brightness.
+    QString sharedPictureKey() const override;
 private:
     bool m_dark = false;
 };
 
 // The faceted panel, clipped to rounded corners of `radius` (anti-aliased).
-class LowPolyPainter : public halcyne::kit::BrandPaintedItem {
+class LowPolyPainter : public halcyne::kit::BrandPictureItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
 public:
-    using BrandPaintedItem::BrandPaintedItem;
+    using BrandPictureItem::BrandPictureItem;
     double radius() const { return m_radius; }
     void setRadius(double radius);
     void paint(QPainter *painter) override;

@@ -50,7 +50,7 @@ void blurImage(QImage &image, double sigma)
     }
 }
 
-KitShadow::KitShadow(QQuickItem *parent) : QQuickPaintedItem(parent) {}
+KitShadow::KitShadow(QQuickItem *parent) : PaintedTextureItem(parent) {}
 
 #define KIT_SETTER(Class, Name, member, Type)                                                                  \
     void Class::Name(Type v)                                                                                   \
@@ -70,19 +70,12 @@ KIT_SETTER(KitShadow, setDy, m_dy, double)
 void KitShadow::changedInput()
 {
     emit changed();
-    update();
+    repaint();
 }
 
 double KitShadow::padding() const
 {
     return std::ceil(m_blur * 1.2 + std::max(std::abs(m_dx), std::abs(m_dy))) + 2;
-}
-
-void KitShadow::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        update();
 }
 
 void KitShadow::paint(QPainter *painter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/kit/kit_icon_set.h"
+#include "foundation/kit/painted_texture_item.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,7 +17,7 @@ namespace halcyne::kit {
 // every side (place it with anchors.margins: -padding); the shape is offset by
 // (dx, dy) and blurred like a box shadow of blur radius `blur`. Repaints only when an
 // input or the size changes.
-class KitShadow : public QQuickPaintedItem {
+class KitShadow : public halcyne::kit::PaintedTextureItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
@@ -41,8 +42,6 @@ public:
     void paint(QPainter *painter) override;
 Q_SIGNALS:
     void changed();
-protected:
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 private:
     void changedInput();
     QColor m_color = QColor(0, 0, 0, 60);

@@ -1,0 +1,163 @@
+#include "foundation/kit/brand_painters.h"
+#include "foundation/kit/kit_items.h"
+
+#include "qml_warnings.h"
+
+#include <QPainter>
+#include <QQuickPaintedItem>
+#include <QQuickView>
+#include <QSet>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace halcyne;
+
+namespace {
+
+// What the pictures were drawn with before: a painted item running the same painting.
+class ReferencePainted : public QQuickPaintedItem {
+public:
+    ReferencePainted(kit::PaintedTextureItem *source, bool opaque, QQuickItem *parent)
+        : QQuickPaintedItem(parent), source(source)
+    {
+        setAntialiasing(source->antialiasing());
+        setOpaquePainting(opaque);
+    }
+    void paint(QPainter *painter) override { source->paint(painter); }
+    kit::PaintedTextureItem *source;
+};
+
+struct View {
+    std::unique_ptr<QQuickView> window = std::make_unique<QQuickView>();
+    QQuickItem *root = nullptr;
+    explicit View(QSize size)
+    {
+        window->resize(size);
+        window->setColor(Qt::black);
+        root = window->contentItem();
+    }
+    QImage grab() { return window->grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+};
+
+template <typename T>
+T *place(QQuickItem *parent, QRectF rect)
+{
+    auto *item = new T(parent);
+    item->setParentItem(parent);
+    item->setPosition(rect.topLeft());
+    item->setSize(rect.size());
+    return item;
+}
+
+} // namespace
+
+class TestPaintedPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::failOnWarnings(); }
+
+    // Each still picture, beside a painted item running the same painting, must come
+    // out pixel for pixel the same: the texture path changes how it is made, not what
+    // is shown.
+    void picturesMatchPaintedItems_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("backdrop light") << "backdrop" << QSizeF(300, 220) << true;
+        QTest::newRow("backdrop dark, fractional size") << "backdrop-dark" << QSizeF(300.4, 219.6) << true;
+        QTest::newRow("faceted panel, rounded") << "panel" << QSizeF(260, 240) << false;
+        QTest::newRow("shadow, not anti-aliased") << "shadow" << QSizeF(180.5, 90) << false;
+    }
+    void picturesMatchPaintedItems()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSizeF, size);
+        QFETCH(bool, opaque);
+        View view(QSize(700, 300));
+        const QRectF left(QPointF(10, 20), size), right(QPointF(340, 20), size);
+        kit::PaintedTextureItem *item = nullptr;
+        if (kind.startsWith(QLatin1String("backdrop"))) {
+            auto *backdrop = place<kit::BrandBackdropPainter>(view.root, left);
+            backdrop->setDark(kind.endsWith(QLatin1String("dark")));
+            item = backdrop;
+        } else if (kind == QLatin1String("panel")) {
+            auto *panel = place<kit::LowPolyPainter>(view.root, left);
+            panel->setRadius(30);
+            item = panel;
+        } else {
+            auto *shadow = place<kit::KitShadow>(view.root, left);
+            shadow->setRadius(22);
+            shadow->setBlur(6);
+            shadow->setDy(2);
+            shadow->setColor(QColor(40, 20, 90, 80));
+            item = shadow;
+        }
+        auto *reference = new ReferencePainted(item, opaque, view.root);
+        reference->setParentItem(view.root);
+        reference->setPosition(right.topLeft());
+        reference->setSize(right.size());
+        view.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+
+        const QImage shot = view.grab();
+        const QRect area = QRectF(QPointF(0, 0), size).toAlignedRect().adjusted(-2, -2, 2, 2);
+        const QImage ours = shot.copy(area.translated(left.topLeft().toPoint()));
+        const QImage theirs = shot.copy(area.translated(right.topLeft().toPoint()));
+        QCOMPARE(item->paintCount(), 1);
+        QVERIFY(ours == theirs);
+        // Not blank: the picture was drawn at all.
+        QSet<QRgb> colours;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x)
+                colours.insert(ours.pixel(x, y));
+        QVERIFY(colours.size() > 8);
+    }
+
+    // The frame and every page show the same backdrop: in one window it is painted once
+    // per size and brightness, and painted again only once nothing shows it any more.
+    void backdropsShareOnePicturePerWindow()
+    {
+        View view(QSize(400, 300));
+        const QRectF full(0, 0, 400, 300);
+        auto *frame = place<kit::BrandBackdropPainter>(view.root, full);
+        auto *page = place<kit::BrandBackdropPainter>(view.root, full);
+        auto *smaller = place<kit::BrandBackdropPainter>(view.root, QRectF(0, 0, 200, 100));
+        view.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+        view.grab();
+        QCOMPARE(frame->paintCount() + page->paintCount(), 1);
+        QCOMPARE(smaller->paintCount(), 1);
+
+        // A theme switch: one new picture for both.
+        frame->setDark(true);
+        page->setDark(true);
+        const QImage dark = view.grab();
+        QCOMPARE(frame->paintCount() + page->paintCount(), 2);
+
+        // A second window has its own.
+        View other(QSize(400, 300));
+        auto *elsewhere = place<kit::BrandBackdropPainter>(other.root, full);
+        other.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(other.window.get()));
+        other.grab();
+        QCOMPARE(elsewhere->paintCount(), 1);
+
+        // Once neither shows the dark picture, a newcomer paints it again rather than
+        // finding a texture that is gone.
+        delete frame;
+        delete page;
+        view.grab();
+        auto *later = place<kit::BrandBackdropPainter>(view.root, full);
+        later->setDark(true);
+        view.grab();
+        QCOMPARE(later->paintCount(), 1);
+        QVERIFY(view.grab().copy(0, 100, 400, 200) == dark.copy(0, 100, 400, 200));
+    }
+};
+
+QTEST_MAIN(TestPaintedPictures)
+#include "test_painted_pictures.moc"

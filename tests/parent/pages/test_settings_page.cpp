@@ -166,7 +166,7 @@ private slots:
         }
         // The record's order, with the own text of a kind without a label.
         QStringList labels;
-        for (const QString kind : {QStringLiteral("web_blocked"), QStringLiteral("request"), QStringLiteral("homework_mode")})
+        for (const QString &kind : {QStringLiteral("web_blocked"), QStringLiteral("request"), QStringLiteral("homework_mode")})
             labels.append(f.findIn(row(kind), QStringLiteral("notifyLabel"))->property("text").toString());
         QCOMPARE(labels, (QStringList{"Harmful website blocked", "Requests from your children", "homework_mode"}));
         QTRY_VERIFY(row(QStringLiteral("web_blocked"))->mapToScene({0, 0}).y() < row(QStringLiteral("request"))->mapToScene({0, 0}).y());

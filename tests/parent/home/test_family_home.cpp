@@ -60,8 +60,9 @@ class TestFamilyHome : public QObject {
     }
     void openFamilyPage(QSize size)
     {
+        // Signed in, the app opens the shell on its Family page. That page is the one:
+        // a second copy pushed over it would leave two controllers of the same name.
         QVERIFY(app.startApp(size));
-        app.navigator()->push(QUrl(QStringLiteral("qrc:/Halcyne/FamilyHomePage.qml")));
         QTRY_VERIFY(home());
         QTRY_VERIFY(app.shown(QStringLiteral("summaryHero")));
     }

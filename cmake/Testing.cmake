@@ -1,15 +1,51 @@
-# halcyne_add_test(NAME SOURCES a.cpp ... LIBS x y)
+# halcyne_add_test(NAME SOURCES a.cpp ... LIBS x y [ENV K=V ...] [PER_FUNCTION])
 # Object libraries pass their objects only to direct linkers: a test of the agent
 # lists halcyne_agent and halcyne_core; a test of App links App alone.
 # A QtTest executable registered with CTest. Every test runs offscreen with a private
 # runtime folder, so none needs a display.
+#
+# PER_FUNCTION registers each test function as a test of its own, NAME::function,
+# running `NAME function` with the same environment and time-out, so a parallel run
+# spreads a long executable's functions over the cores. The functions are listed after
+# each build (`NAME -functions`); until a listing succeeds CTest shows NAME_NOT_BUILT,
+# which fails.
+set(_halcyne_list_functions ${CMAKE_CURRENT_LIST_DIR}/ListTestFunctions.cmake)
+
 function(halcyne_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "PER_FUNCTION" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-  add_test(NAME ${name} COMMAND ${name})
   set(_env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software HALCYNE_TEST_BIN=${CMAKE_BINARY_DIR}/bin
       ${HALCYNE_SANITIZER_ENV} ${T_ENV})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+  set(_timeout 300)
+  if(NOT T_PER_FUNCTION)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT ${_timeout})
+    return()
+  endif()
+
+  set(_list ${CMAKE_CURRENT_BINARY_DIR}/${name}_functions.txt)
+  add_custom_command(OUTPUT ${_list}
+    COMMAND ${CMAKE_COMMAND} -E env ${_env}
+            ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${name}> -D OUT=${_list} -P ${_halcyne_list_functions}
+    DEPENDS ${name} ${_halcyne_list_functions}
+    COMMENT "Listing the test functions of ${name}"
+    VERBATIM)
+  add_custom_target(${name}_functions ALL DEPENDS ${_list})
+
+  set(_include ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(GENERATE OUTPUT ${_include} CONTENT
+"if(EXISTS [==[${_list}]==])
+  file(STRINGS [==[${_list}]==] _functions)
+  foreach(_function IN LISTS _functions)
+    add_test(\"${name}::\${_function}\" [==[$<TARGET_FILE:${name}>]==] \${_function})
+    set_tests_properties(\"${name}::\${_function}\" PROPERTIES
+      ENVIRONMENT [==[${_env}]==] TIMEOUT ${_timeout})
+  endforeach()
+else()
+  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
 endfunction()

@@ -194,7 +194,9 @@ private slots:
     void silentServiceIsNotRunning()
     {
         service->setReply("GET", QStringLiteral("/status"), {200, {}, true});
-        LocalServiceClient client(settings());
+        LocalServiceSettings s = settings();
+        s.timeout = std::chrono::milliseconds(200); // only the wait for silence ends it
+        LocalServiceClient client(s);
         const auto e = test::awaitError<LocalServiceError>(client.getProtectionStatus());
         QCOMPARE(e.code(), QStringLiteral("not_running"));
     }
@@ -232,6 +234,7 @@ private slots:
     void nothingListeningIsNotRunning()
     {
         LocalServiceSettings s = settings();
+        s.timeout = std::chrono::milliseconds(200);
         for (QTcpServer *server : service->servers())
             server->close();
         LocalServiceClient client(s);

@@ -99,7 +99,22 @@ class TestChildJourneys : public QObject {
     {
         return findIn(topRouteItem(), QString::fromLatin1(name));
     }
-    // Refreshes the way the app coming back to the front does, until the condition holds.
+    // Refreshes the way the app coming back to the front does, and waits until a refresh
+    // has been applied to the home and the device has done the work it set off.
+    void resumeAndSettle()
+    {
+        QSignalSpy applied(home(), SIGNAL(refreshApplied()));
+        AppActivation::instance().notifyResumed();
+        applied.wait(2000);
+        QTest::qWaitFor([this] { return device->pendingWork() == 0; }, 2000);
+    }
+    // A minute on (the agent asks for its policy at most once a minute), then a refresh.
+    void resumeAMinuteLater()
+    {
+        setNow(now.addSecs(61));
+        resumeAndSettle();
+    }
+    // Refreshes a minute apart until the condition holds.
     bool resumeUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
     {
         QElapsedTimer timer;
@@ -107,10 +122,7 @@ class TestChildJourneys : public QObject {
         while (timer.elapsed() < timeoutMs) {
             if (condition())
                 return true;
-            // A minute on: the agent asks for its policy at most once a minute.
-            setNow(now.addSecs(61));
-            AppActivation::instance().notifyResumed();
-            QTest::qWait(150);
+            resumeAMinuteLater();
         }
         return condition();
     }
@@ -273,7 +285,8 @@ private slots:
         QVERIFY(resumeUntil([this] { return homeText("timeLeftFigure") == QLatin1String("0h 30m"); }));
         QTRY_COMPARE(countToasts(QStringLiteral("Your parent said yes: 30 more minutes.")), 1);
         QCOMPARE(homeText("statusLine"), QStringLiteral("Halcyne is keeping this device safe."));
-        resumeUntil([] { return false; }, 1200); // more refreshes bring no second toast
+        for (int i = 0; i < 8; ++i) // more refreshes bring no second toast
+            resumeAMinuteLater();
         QCOMPARE(countToasts(QStringLiteral("Your parent said yes: 30 more minutes.")), 1);
 
         // A refusal.
@@ -295,8 +308,7 @@ private slots:
         tap(inTop("sendRequest"));
         QTRY_COMPARE(countToasts(QStringLiteral("Sent! Your parent will get a message.")), 3);
         QTRY_VERIFY(!pendingRequestId().isEmpty());
-        AppActivation::instance().notifyResumed();
-        QTest::qWait(300);
+        resumeAndSettle();
         setNow(now.addDays(1));
         QVERIFY(resumeUntil([this] { return countToasts(QStringLiteral("Your parent said not now to 45 more minutes.")) == 1; }));
         QObject *rows = find("yourRequests");
@@ -377,7 +389,7 @@ private slots:
         AppActivation::instance().notifyResumed();
         QTRY_VERIFY(!native->pendingAsk);
         if (!opens) {
-            QTest::qWait(300);
+            QTest::qWait(50); // the ask was taken; a sheet would open with its answer
             QVERIFY(!inTop("sendRequest"));
             return;
         }

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QNetworkReply>
 #include <QTest>
 
 using namespace halcyne;
@@ -50,12 +51,21 @@ class TestDevicesDialogs : public QObject {
     ManualUiClock *clock = nullptr;
     QString familyId, deviceId;
 
-    // Moves the interface's clock one second at a time, letting replies land.
+    // Whether every request the app sent has had its reply handled (a reply is deleted
+    // once the code awaiting it has run).
+    static bool repliesLanded()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ParentApiClient::instance().findChildren<QNetworkReply *>().isEmpty();
+    }
+
+    // Moves the interface's clock one second at a time; a tick that sent a request waits
+    // for its reply to land before the next.
     void advance(int seconds)
     {
         for (int i = 0; i < seconds; ++i) {
             clock->advance(1000);
-            QTest::qWait(5);
+            QVERIFY(QTest::qWaitFor(repliesLanded, 5000));
         }
     }
 
@@ -82,7 +92,7 @@ private slots:
 
     void cleanup()
     {
-        QTest::qWait(20); // replies still on their way find their dialog gone
+        QVERIFY(QTest::qWaitFor(repliesLanded, 5000)); // replies still on their way find their dialog gone
         server.reset();
     }
 
@@ -146,7 +156,8 @@ private slots:
             unlock.setProperty("deviceId", deviceId);
             unlock.componentComplete();
         }
-        QTest::qWait(50);
+        // The replies land with no dialog left to take them: no countdown starts.
+        QVERIFY(QTest::qWaitFor(repliesLanded, 5000));
         QCOMPARE(clock->pending(), pending);
     }
 

@@ -156,6 +156,9 @@ private slots:
         failOnWarnings();
         initApp();
         AppTheme::instance().setReduceMotion(true);
+        // Each toast gives way at once (all are recorded): a toast that waits for the one
+        // before it would otherwise wait out that one's four seconds.
+        ToastQueue::instance().durationMs = 1;
         connect(&ToastQueue::instance(), &ToastQueue::changed, this, [this] {
             ToastQueue &queue = ToastQueue::instance();
             if (queue.showing() && (toasts.isEmpty() || toasts.last() != queue.text()))

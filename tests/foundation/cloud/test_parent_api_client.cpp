@@ -7,6 +7,7 @@
 #include "await_task.h"
 #include "raw_http_server.h"
 
+#include <QNetworkReply>
 #include <QTest>
 
 #include <functional>
@@ -578,7 +579,9 @@ private slots:
         QCOMPARE(lastRequest().body, QByteArray("{}"));
         client.setBaseUrlForTesting(QStringLiteral("http://127.0.0.1:1"));
         client.markAlertsRead(); // refused: nothing escapes
-        QTest::qWait(200);
+        // Until the refusal has been handled (its reply is then released).
+        QTRY_VERIFY((QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete),
+                     client.findChildren<QNetworkReply *>().isEmpty()));
     }
 
     void variantForm()

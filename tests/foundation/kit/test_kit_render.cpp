@@ -29,6 +29,7 @@ class TestKitRender : public QObject {
     // time; the theme is app-wide, so the light ones go before the dark ones are made.
     std::map<QString, std::unique_ptr<QQuickView>> views;
     std::optional<bool> viewsDark;
+    bool galleryShown = false;
 
     static QString theme(bool dark) { return dark ? QStringLiteral("dark") : QStringLiteral("light"); }
 
@@ -46,21 +47,24 @@ class TestKitRender : public QObject {
         return view;
     }
 
-    // Shows every view of the theme at once: the gallery's pages at both widths, and
-    // the hover targets with the pointer already over them.
-    bool showTheme(bool dark)
+    // Shows the views of the theme at once: the hover targets, and with `gallery` the
+    // gallery's pages at both widths (big windows, drawn only where they are pictured).
+    bool showTheme(bool dark, bool gallery)
     {
-        if (viewsDark == dark)
+        if (viewsDark == dark && (galleryShown || !gallery))
             return true;
         views.clear();
         viewsDark = dark;
+        galleryShown = gallery;
         AppNotifiers::instance().setAppThemeMode(dark ? AppNotifiers::ThemeMode::Dark : AppNotifiers::ThemeMode::Light);
         AppTheme::instance().finishSwitch();
         for (int page : {0, 1}) {
-            views[QStringLiteral("kit%1-%2-wide").arg(page).arg(theme(dark))]
-                = makeView(QStringLiteral("KitGallery.qml"), QSize(1280, page == 0 ? 1100 : 1250), {{QStringLiteral("page"), page}});
-            views[QStringLiteral("kit%1-%2-narrow").arg(page).arg(theme(dark))]
-                = makeView(QStringLiteral("KitGallery.qml"), QSize(420, page == 0 ? 2500 : 2300), {{QStringLiteral("page"), page}});
+            if (gallery) {
+                views[QStringLiteral("kit%1-%2-wide").arg(page).arg(theme(dark))]
+                    = makeView(QStringLiteral("KitGallery.qml"), QSize(1280, page == 0 ? 1100 : 1250), {{QStringLiteral("page"), page}});
+                views[QStringLiteral("kit%1-%2-narrow").arg(page).arg(theme(dark))]
+                    = makeView(QStringLiteral("KitGallery.qml"), QSize(420, page == 0 ? 2500 : 2300), {{QStringLiteral("page"), page}});
+            }
         }
         for (const char *target : {"hoverTile", "hoverCard"})
             views[QStringLiteral("%1-%2").arg(QLatin1String(target), theme(dark))]
@@ -100,7 +104,7 @@ private slots:
     {
         QFETCH(bool, dark);
         QFETCH(QSize, size);
-        QVERIFY(showTheme(dark));
+        QVERIFY(showTheme(dark, true));
         QQuickView *shown = view();
         QVERIFY(shown);
         // Entrances, count-ups and the burst run out before the picture is taken.
@@ -127,7 +131,7 @@ private slots:
     {
         QFETCH(bool, dark);
         QFETCH(QString, target);
-        QVERIFY(showTheme(dark));
+        QVERIFY(showTheme(dark, false));
         QQuickView *shown = view();
         QVERIFY(shown);
         QTRY_VERIFY_WITH_TIMEOUT(test::settled(shown->rootObject()), 10000);

@@ -166,7 +166,9 @@ private slots:
         auto *list = find<QQuickItem>(*view, "list");
         for (int i = 0; i < 5; ++i)
             sendWheel(*view, QPoint(0, -120));
-        QTRY_COMPARE_WITH_TIMEOUT(list->property("contentY").toDouble(), 550.0, 3000);
+        // The glide ends near the target, not always on its exact bits: compared with a
+        // tolerance, as QCOMPARE does (QTRY_COMPARE's wait loop compares exactly).
+        QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(list->property("contentY").toDouble(), 550.0), 3000);
 
         // At the bottom a further notch does nothing.
         list->setProperty("contentY", 4600.0);

@@ -65,8 +65,9 @@ class TestFamilyHome : public QObject {
     }
     void openFamilyPage(QSize size)
     {
+        // Signed in, the app opens the shell on its Family page. That page is the one:
+        // a second copy pushed over it would leave two controllers of the same name.
         QVERIFY(app.startApp(size));
-        app.navigator()->push(QUrl(QStringLiteral("qrc:/Halcyne/FamilyHomePage.qml")));
         QTRY_VERIFY(home());
         // Until the page has faded in, the shell's own Family page below is the one shown.
         QTRY_VERIFY(app.pagesSettled());

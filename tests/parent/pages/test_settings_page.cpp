@@ -159,10 +159,14 @@ private slots:
         QCOMPARE(f.find(QStringLiteral("settingsColumns"))->isVisible(), wide);
         QCOMPARE(f.find(QStringLiteral("settingsSingleColumn"))->isVisible(), !wide);
         if (!wide) {
-            // "Sign out" comes last.
-            QQuickItem *signOut = f.find(QStringLiteral("signOutButton"));
-            QQuickItem *about = f.find(QStringLiteral("aboutRow"));
-            QVERIFY(signOut->mapToScene({0, 0}).y() > about->mapToScene({0, 0}).y());
+            // "Sign out" comes last, once the column has placed its sections (the items
+            // are looked up afresh each time: a change of form makes them anew).
+            const auto signOutLast = [this] {
+                QQuickItem *signOut = f.find(QStringLiteral("signOutButton"));
+                QQuickItem *about = f.find(QStringLiteral("aboutRow"));
+                return signOut && about && signOut->mapToScene({0, 0}).y() > about->mapToScene({0, 0}).y();
+            };
+            QTRY_VERIFY(signOutLast());
         }
         // The record's order, with the own text of a kind without a label.
         QStringList labels;

@@ -56,51 +56,67 @@ FocusScope {
         }
     }
 
-    StackView {
-        id: stack
-        objectName: "pageStack"
+    // Qt Quick hands a press on to the pointer handlers (TapHandler and the like) of every
+    // item under it, even after an item above has accepted it, and a handler that only
+    // watches (a passive grab) then reacts on release: a tap on a sheet would also press
+    // the button under it. Only a clipping item that does not contain the point keeps its
+    // whole subtree out of the delivery, so the pages sit in one that contains no point
+    // while a modal is open, and each modal in one that contains none while another lies
+    // above it. The clip is on only then, so nothing looks different.
+    Item {
+        id: pageLayer
         anchors.fill: parent
+        clip: modalLayer.children.length > 0
+        containmentMask: QtObject {
+            function contains(point: point): bool { return modalLayer.children.length === 0; }
+        }
 
-        // Entering: fade in and rise from 2.5 % of the height (ease-out); the covered page
-        // dims to 0.6. Leaving: the reverse, with the ease-in curve on the way out.
-        pushEnter: Transition {
-            ParallelAnimation {
+        StackView {
+            id: stack
+            objectName: "pageStack"
+            anchors.fill: parent
+
+            // Entering: fade in and rise from 2.5 % of the height (ease-out); the covered page
+            // dims to 0.6. Leaving: the reverse, with the ease-in curve on the way out.
+            pushEnter: Transition {
+                ParallelAnimation {
+                    NumberAnimation {
+                        property: "opacity"; from: 0; to: 1; duration: 300
+                        easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve
+                    }
+                    NumberAnimation {
+                        property: "y"; from: stack.height * 0.025; to: 0; duration: 300
+                        easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve
+                    }
+                }
+            }
+            pushExit: Transition {
                 NumberAnimation {
-                    property: "opacity"; from: 0; to: 1; duration: 300
+                    property: "opacity"; from: 1; to: 0.6; duration: 300
                     easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve
                 }
+            }
+            popEnter: Transition {
                 NumberAnimation {
-                    property: "y"; from: stack.height * 0.025; to: 0; duration: 300
-                    easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve
+                    property: "opacity"; from: 0.6; to: 1; duration: 300
+                    easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutReversedCurve
                 }
             }
-        }
-        pushExit: Transition {
-            NumberAnimation {
-                property: "opacity"; from: 1; to: 0.6; duration: 300
-                easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve
-            }
-        }
-        popEnter: Transition {
-            NumberAnimation {
-                property: "opacity"; from: 0.6; to: 1; duration: 300
-                easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutReversedCurve
-            }
-        }
-        popExit: Transition {
-            ParallelAnimation {
-                NumberAnimation {
-                    property: "opacity"; from: 1; to: 0; duration: 300
-                    easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInReversedCurve
-                }
-                NumberAnimation {
-                    property: "y"; from: 0; to: stack.height * 0.025; duration: 300
-                    easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInReversedCurve
+            popExit: Transition {
+                ParallelAnimation {
+                    NumberAnimation {
+                        property: "opacity"; from: 1; to: 0; duration: 300
+                        easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInReversedCurve
+                    }
+                    NumberAnimation {
+                        property: "y"; from: 0; to: stack.height * 0.025; duration: 300
+                        easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInReversedCurve
+                    }
                 }
             }
+            replaceEnter: pushEnter
+            replaceExit: pushExit
         }
-        replaceEnter: pushEnter
-        replaceExit: pushExit
     }
 
     Item {
@@ -116,6 +132,17 @@ FocusScope {
     property Component sheetHost
     property Component overlayHost
     property Component menuHost
+
+    // The mask of a modal host: it takes pointer events only while it is the top one.
+    Component {
+        id: onlyOnTop
+        QtObject {
+            required property Item host
+            function contains(point: point): bool {
+                return modalLayer.children[modalLayer.children.length - 1] === host;
+            }
+        }
+    }
 
     function hostComponent(name: string): Component {
         return Qt.createComponent(Qt.resolvedUrl(name + ".qml"));
@@ -176,6 +203,8 @@ FocusScope {
             }
             if (!host)
                 return;
+            host.containmentMask = onlyOnTop.createObject(host, { host: host });
+            host.clip = Qt.binding(() => modalLayer.children[modalLayer.children.length - 1] !== host);
             host.closed.connect(() => host.destroy());
             view.modalHosts[routeId] = host;
             host.forceActiveFocus();

@@ -150,6 +150,15 @@ class TestChildJourneys : public QObject {
         else
             QMetaObject::invokeMethod(item, "tapped");
     }
+    // A real mouse click on the window at the middle of the item, delivered the way a
+    // pointer reaches everything that lies under that point.
+    void click(QObject *object)
+    {
+        auto *item = qobject_cast<QQuickItem *>(object);
+        QVERIFY2(item, "nothing to click");
+        const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, middle.toPoint());
+    }
     void typeText(const QString &text)
     {
         for (const QChar c : text)
@@ -512,8 +521,23 @@ private slots:
         QTRY_VERIFY(shownPart().contains(rectOf("continueButton")));
         for (const char *name : {"key_1", "key_3", "key_help", "key_delete", "continueButton"})
             QVERIFY2(shownPart().contains(rectOf(name)), name);
-        typePin(kPin);
+        // Clicked for real, the keys answer and nothing of the home under the sheet does
+        // (its "More time" tile lies under the pad here).
+        const int sheetRoute = AppNavigator::root()->topRouteId();
+        auto *moreTimeTile = qobject_cast<QQuickItem *>(find("askMoreTime"));
+        QVERIFY(moreTimeTile);
+        const QRectF moreTime = moreTimeTile->mapRectToScene(QRectF(QPointF(), moreTimeTile->size()));
+        bool overMoreTime = false;
+        for (const QChar d : kPin) {
+            const QByteArray name = "key_" + QString(d).toLatin1();
+            overMoreTime = overMoreTime || moreTime.contains(rectOf(name.constData()).center());
+            click(inTop(name.constData()));
+        }
+        QVERIFY(overMoreTime);
+        click(inTop("continueButton"));
         QTRY_VERIFY(accessController()->property("menuShown").toBool());
+        QCOMPARE(AppNavigator::root()->topRouteId(), sheetRoute);
+        QCOMPARE(qobject_cast<QQuickItem *>(find("modalLayer"))->childItems().size(), 1);
     }
 
     void removedDeviceShowsNotProtected()

@@ -345,6 +345,78 @@ private slots:
         QCOMPARE(asked, 2);
     }
 
+    // A real click on a sheet, dialog or menu reaches only that route: the kit button that
+    // fills the page under it neither takes the click on the route nor the barrier tap
+    // that closes it.
+    void tapsOnARouteStayOnIt_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("enterProgress");
+        QTest::newRow("sheet") << int(RouteKind::Sheet) << QByteArray("progress");
+        QTest::newRow("dialog") << int(RouteKind::Dialog) << QByteArray("fadeProgress");
+        QTest::newRow("menu") << int(RouteKind::Menu) << QByteArray();
+    }
+    void tapsOnARouteStayOnIt()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, enterProgress);
+        QQmlComponent page(view->engine());
+        page.setData(QByteArray("import QtQuick\nimport Halcyne\n"
+                                "Item { id: page; property int taps\n"
+                                "  PrimaryButton { anchors.fill: parent; label: 'Under'\n"
+                                "    action: function() { page.taps += 1 } } }"),
+                     QUrl(QStringLiteral("qrc:/Halcyne/UnderPageProbe.qml")));
+        QQmlComponent box(view->engine());
+        box.setData(QByteArray("import QtQuick\n"
+                               "Item { id: box; property int taps; width: 200; height: 120\n"
+                               "  TapHandler { onTapped: box.taps += 1 } }"),
+                    QUrl(QStringLiteral("qrc:/Halcyne/RouteBoxProbe.qml")));
+        nav()->replaceAll(QVariant::fromValue(&page));
+        settle();
+        QQuickItem *under = nav()->itemOf(nav()->topRouteId());
+        QVERIFY(under);
+
+        bool done = false;
+        auto run = [&]() -> QCoro::Task<> {
+            const QVariant content = QVariant::fromValue(&box);
+            if (kind == int(RouteKind::Sheet))
+                co_await showAppSheet(content);
+            else if (kind == int(RouteKind::Dialog))
+                co_await showAppDialog(content);
+            else
+                co_await showAppMenu(content, QPointF(300, 200));
+            done = true;
+        };
+        auto task = run();
+        settle();
+        QCOMPARE(int(nav()->topKind()), kind);
+        QQuickItem *route = nav()->itemOf(nav()->topRouteId());
+        QVERIFY(route);
+        auto *layer = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("modalLayer"));
+        QVERIFY(layer && layer->childItems().size() == 1);
+        if (!enterProgress.isEmpty())
+            QTRY_COMPARE(layer->childItems().constFirst()->property(enterProgress).toReal(), 1.0);
+
+        const QPointF middle = route->mapToScene(QPointF(route->width() / 2, route->height() / 2));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, middle.toPoint());
+        QTRY_COMPARE(route->property("taps").toInt(), 1);
+        QCOMPARE(under->property("taps").toInt(), 0);
+
+        // A tap on the barrier closes the route and nothing else.
+        const QPoint outside(10, 300);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, outside);
+        QTRY_VERIFY(done);
+        QTRY_VERIFY(layer->childItems().isEmpty());
+        QCOMPARE(under->property("taps").toInt(), 0);
+
+        // With the route gone, a click there reaches the button (a menu closes on the
+        // press already, so its row stops here).
+        if (kind == int(RouteKind::Menu))
+            return;
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, outside + QPoint(30, 0));
+        QTRY_COMPARE(under->property("taps").toInt(), 1);
+    }
+
     void routeCountAndTitleBarRule()
     {
         auto &n = AppNotifiers::instance();

@@ -105,8 +105,9 @@ class TestChildJourneys : public QObject {
     {
         QSignalSpy applied(home(), SIGNAL(refreshApplied()));
         AppActivation::instance().notifyResumed();
-        applied.wait(2000);
-        QTest::qWaitFor([this] { return device->pendingWork() == 0; }, 2000);
+        // The callers check what the refresh brought; a refresh that did not come shows there.
+        (void)applied.wait(2000);
+        (void)QTest::qWaitFor([this] { return device->pendingWork() == 0; }, 2000);
     }
     // A minute on (the agent asks for its policy at most once a minute), then a refresh.
     void resumeAMinuteLater()
@@ -575,7 +576,7 @@ private slots:
         QObject *setup = topRouteItem()->property("controller").value<QObject *>();
         QVERIFY(setup);
         setup->setProperty("code", QString::fromStdString(again["code"].get<std::string>()));
-        tap(find("setupButton"));
+        tap(inTop("setupButton")); // the screen on top, not one still leaving
         QTRY_VERIFY(inTop("successStart"));
         QCOMPARE(textOf("successMessage"), QStringLiteral("It now follows Mia's rules. Halcyne stays on and visible here."));
         tap(inTop("successStart"));

@@ -21,6 +21,14 @@
 
 #include <memory>
 
+// Runs a helper that verifies; stops the test when it failed.
+#define STEP(call) \
+    do { \
+        call; \
+        if (QTest::currentTestFailed()) \
+            return; \
+    } while (false)
+
 namespace halcyne::test {
 
 // A memory store that keeps a log of every write (deletions included).

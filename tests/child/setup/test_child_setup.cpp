@@ -16,14 +16,6 @@
 
 #include <QTest>
 
-// Runs a helper that verifies; stops the test when it failed.
-#define STEP(call) \
-    do { \
-        call; \
-        if (QTest::currentTestFailed()) \
-            return; \
-    } while (false)
-
 using namespace halcyne;
 using namespace halcyne::test;
 namespace sd = halcyne::standin;

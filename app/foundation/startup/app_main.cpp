@@ -7,6 +7,8 @@
 #include "foundation/store/secure_store.h"
 
 #include <QDebug>
+#include <QFontDatabase>
+#include <QThreadPool>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -19,6 +21,12 @@ const QSize kInitialSize(1280, 840);
 const QSize kMinimumSize(420, 640);
 const QUrl kRootView(QStringLiteral("qrc:/Halcyne/AppRoot.qml"));
 const QUrl kFailureView(QStringLiteral("qrc:/Halcyne/StartupErrorView.qml"));
+
+// Where the root view finds a first screen: by its name, beside the root view.
+QUrl firstScreenUrl(FirstScreen screen)
+{
+    return QUrl(QStringLiteral("qrc:/Halcyne/%1.qml").arg(firstScreenName(screen)));
+}
 } // namespace
 
 QCoro::Task<> loadStoredSession()
@@ -140,7 +148,14 @@ QCoro::Task<> AppStartup::run()
     QPointer<AppStartup> self(this);
     try {
         initApp();
+        // While the keyring answers: the engine loads the frame's types on its loader thread,
+        // and a worker reads the system's font list, which the first text would otherwise
+        // wait for.
+        preload(kRootView);
+        QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
         const bool restored = co_await restoreStoredValues();
+        if (self && restored)
+            preload(firstScreenUrl(chooseFirstScreen(m_mode, ParentApiClient::instance().hasSession())));
         if (!self || !m_view)
             co_return;
         co_await setUpMainWindow(WindowManager(m_view));
@@ -174,6 +189,15 @@ void AppStartup::retry()
             qWarning() << "Halcyne start-up retry failed:" << e.what();
         }
     }(this);
+}
+
+void AppStartup::preload(const QUrl &url)
+{
+    if (!m_view)
+        return;
+    // Kept until the root view is in: the engine keeps a loaded type only while it is used.
+    auto *component = new QQmlComponent(m_view->engine(), url, QQmlComponent::Asynchronous, this);
+    connect(this, &AppStartup::viewReady, component, &QObject::deleteLater);
 }
 
 void AppStartup::showRoot()

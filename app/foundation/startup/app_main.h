@@ -59,6 +59,9 @@ Q_SIGNALS:
 
 private:
     void warmUpAfterFirstFrame();
+    // Starts loading a view's types in the background, so that building it later finds
+    // them loaded.
+    void preload(const QUrl &url);
     // Steps 3 to 5: true when the stored values were read.
     QCoro::Task<bool> restoreStoredValues();
     void showRoot();

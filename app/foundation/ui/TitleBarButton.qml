@@ -14,7 +14,10 @@ Item {
     property bool isClose: false
     property bool showTooltip: true
     readonly property bool hovered: mouse.containsMouse
+    property bool tooltipBuilt: false
     signal activated
+
+    onHoveredChanged: if (hovered) tooltipBuilt = true
 
     width: size + 4 + 4
     height: size
@@ -47,9 +50,15 @@ Item {
         onClicked: button.activated()
     }
 
-    ToolTip {
-        visible: button.showTooltip && button.hovered && button.tooltip.length > 0
-        delay: 600
-        text: button.tooltip
+    // The tooltip is built on the first hover, then kept: a tooltip is a popup with its
+    // own text, too dear to build for every button before the window's first frame.
+    Loader {
+        active: button.tooltipBuilt
+        sourceComponent: ToolTip {
+            parent: button
+            visible: button.showTooltip && button.hovered && button.tooltip.length > 0
+            delay: 600
+            text: button.tooltip
+        }
     }
 }

@@ -521,6 +521,41 @@ private slots:
         QVERIFY(text->property("text").toString().startsWith(QStringLiteral("New York  ·  UTC")));
     }
 
+    // A window button builds its tooltip only once the pointer comes: none exists before,
+    // and the one built shows the button's text after the delay and hides on leaving.
+    void windowButtonTooltipComesWithThePointer()
+    {
+        QQuickView own;
+        addAppImportPaths(*own.engine());
+        own.setInitialProperties({{QStringLiteral("controls"),
+                                   QVariant::fromValue(view->rootObject()->property("windowControls").value<QObject *>())}});
+        own.setSource(QUrl(QStringLiteral("qrc:/Halcyne/WindowButtons.qml")));
+        QVERIFY2(own.status() == QQuickView::Ready, qPrintable(own.errors().value(0).toString()));
+        own.resize(200, 60); // the buttons take the top 32 px
+        own.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&own));
+        auto *close = own.rootObject()->findChild<QQuickItem *>(QStringLiteral("closeButton"));
+        QVERIFY(close);
+        const auto tooltips = [&] {
+            QList<QObject *> found;
+            for (QObject *o : close->findChildren<QObject *>())
+                if (o->inherits("QQuickToolTip"))
+                    found.append(o);
+            return found;
+        };
+        QTest::mouseMove(&own, QPoint(2, 58));
+        QVERIFY(tooltips().isEmpty());
+        const QPoint centre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint();
+        QTest::mouseMove(&own, centre);
+        QTRY_COMPARE(tooltips().size(), 1);
+        QObject *tip = tooltips().first();
+        QCOMPARE(tip->property("text").toString(), QStringLiteral("Close"));
+        QTRY_VERIFY(tip->property("visible").toBool());
+        QTest::mouseMove(&own, QPoint(2, 58));
+        QTRY_VERIFY(!tip->property("visible").toBool());
+        QCOMPARE(tooltips().size(), 1);
+    }
+
     void maximiseButtonFollowsTheWindow()
     {
         auto *button = view->rootObject()->findChild<QObject *>(QStringLiteral("maximiseButton"));

@@ -7,8 +7,6 @@
 #include "foundation/store/secure_store.h"
 
 #include <QDebug>
-#include <QFontDatabase>
-#include <QThreadPool>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -148,11 +146,8 @@ QCoro::Task<> AppStartup::run()
     QPointer<AppStartup> self(this);
     try {
         initApp();
-        // While the keyring answers: the engine loads the frame's types on its loader thread,
-        // and a worker reads the system's font list, which the first text would otherwise
-        // wait for.
+        // The engine loads the frame's types on its loader thread while the keyring answers.
         preload(kRootView);
-        QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
         const bool restored = co_await restoreStoredValues();
         if (self && restored)
             preload(firstScreenUrl(chooseFirstScreen(m_mode, ParentApiClient::instance().hasSession())));

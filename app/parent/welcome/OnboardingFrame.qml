@@ -206,10 +206,14 @@ Item {
                 height: contentColumn.height
             }
             Item { width: 1; height: 28 }
-            MakerLockup {
+            // Built only in the narrow form: its logo is a picture to decode.
+            Loader {
+                active: !frame.wide
                 anchors.horizontalCenter: parent.horizontalCenter
-                logoHeight: 20
-                showCaption: true
+                sourceComponent: MakerLockup {
+                    logoHeight: 20
+                    showCaption: true
+                }
             }
         }
     }

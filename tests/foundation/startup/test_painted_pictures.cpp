@@ -3,11 +3,15 @@
 
 #include "qml_warnings.h"
 
+#include <QMutex>
 #include <QPainter>
 #include <QQuickPaintedItem>
 #include <QQuickView>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include <functional>
 #include <memory>
@@ -27,6 +31,56 @@ public:
     }
     void paint(QPainter *painter) override { source->paint(painter); }
     kit::PaintedTextureItem *source;
+};
+
+// Holds the pictures of a GatedPicture back on their worker until opened, so that a
+// test can change or close things while a picture is being painted.
+struct Gate {
+    QMutex mutex;
+    QWaitCondition opened;
+    bool open = false;
+    std::atomic_int waiting = 0;
+    std::atomic_int painted = 0;
+    void pass()
+    {
+        QMutexLocker lock(&mutex);
+        ++waiting;
+        // Bounded only so that a broken test fails instead of hanging.
+        while (!open && opened.wait(&mutex, 20000)) {
+        }
+    }
+    void release()
+    {
+        QMutexLocker lock(&mutex);
+        open = true;
+        opened.wakeAll();
+    }
+};
+
+// A picture item whose polish a test can run at will, as the window would before a frame.
+template <typename T>
+class Polished : public T {
+public:
+    using T::T;
+    void polishNow() { this->updatePolish(); }
+};
+
+// Green when painted for a width over 150, red otherwise: a stale picture shows red.
+class GatedPicture : public kit::PaintedTextureItem {
+public:
+    using PaintedTextureItem::PaintedTextureItem;
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+    void polishNow() { updatePolish(); }
+
+protected:
+    Picture picture() const override
+    {
+        return [gate = gate, wide = width() > 150](QPainter &painter) {
+            gate->pass();
+            painter.fillRect(QRectF(0, 0, 1000, 1000), wide ? Qt::green : Qt::red);
+            ++gate->painted;
+        };
+    }
 };
 
 struct View {
@@ -156,6 +210,100 @@ private slots:
         view.grab();
         QCOMPARE(later->paintCount(), 1);
         QVERIFY(view.grab().copy(0, 100, 400, 200) == dark.copy(0, 100, 400, 200));
+    }
+
+    // A picture whose item changed size while it was being painted is dropped: the item
+    // shows a picture of its new size.
+    void sizeChangeWhilePaintingShowsTheNewSize()
+    {
+        View view(QSize(300, 200));
+        auto *item = place<GatedPicture>(view.root, QRectF(0, 0, 100, 100));
+        item->polishNow();
+        QTRY_COMPARE(item->gate->waiting.load(), 1);
+        item->setSize(QSizeF(200, 150));
+        item->gate->release();
+        QTRY_COMPARE(item->gate->painted.load(), 1);
+
+        view.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+        const QImage shot = view.grab();
+        for (const QPoint at : {QPoint(5, 5), QPoint(150, 120), QPoint(195, 145)})
+            QCOMPARE(QColor(shot.pixel(at)), QColor(Qt::green));
+        QCOMPARE(QColor(shot.pixel(250, 170)), QColor(Qt::black));
+        QCOMPARE(item->paintCount(), 2);
+    }
+
+    // The backdrop painted before the window exists is the one shown: painted once for
+    // the frame and the page, and then gone, so a later window paints its own.
+    void prepaintedBackdropIsTakenOnce()
+    {
+        const int before = kit::PaintedTextureItem::picturesPainted();
+        View view(QSize(400, 300));
+        kit::prepaintBrandBackdrop(QSize(400, 300), view.window->effectiveDevicePixelRatio(), true);
+        const QRectF full(0, 0, 400, 300);
+        auto *frame = place<kit::BrandBackdropPainter>(view.root, full);
+        auto *page = place<kit::BrandBackdropPainter>(view.root, full);
+        frame->setDark(true);
+        page->setDark(true);
+        view.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+        const QImage shown = view.grab();
+        QCOMPARE(kit::PaintedTextureItem::picturesPainted() - before, 1);
+        QCOMPARE(frame->paintCount() + page->paintCount(), 0);
+
+        View other(QSize(400, 300));
+        auto *own = place<kit::BrandBackdropPainter>(other.root, full);
+        own->setDark(true);
+        other.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(other.window.get()));
+        QVERIFY(other.grab() == shown);
+        QCOMPARE(own->paintCount(), 1);
+    }
+
+    // A prepainted backdrop nobody matched is let go once the first frame is drawn: a
+    // backdrop arriving later paints its own.
+    void unusedPrepaintedBackdropIsDropped()
+    {
+        View view(QSize(400, 300));
+        kit::prepaintBrandBackdrop(QSize(400, 300), view.window->effectiveDevicePixelRatio(), false);
+        const QRectF full(0, 0, 400, 300);
+        auto *dark = place<kit::BrandBackdropPainter>(view.root, full);
+        dark->setDark(true);
+        QSignalSpy frames(view.window.get(), &QQuickWindow::frameSwapped);
+        view.window->show();
+        QVERIFY(frames.wait());
+        QCoreApplication::processEvents();
+        // The unused picture may still be being painted; only what comes after counts.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+        const int before = kit::PaintedTextureItem::picturesPainted();
+
+        auto *light = place<kit::BrandBackdropPainter>(view.root, full);
+        view.grab();
+        QCOMPARE(light->paintCount(), 1);
+        QCOMPARE(kit::PaintedTextureItem::picturesPainted() - before, 1);
+    }
+
+    // Closing a window while its pictures are being painted: the painting finishes on
+    // its own copies, or is never started, and its result is dropped.
+    void closingWhilePaintingIsSafe()
+    {
+        auto view = std::make_unique<View>(QSize(400, 300));
+        auto *gated = place<GatedPicture>(view->root, QRectF(0, 0, 200, 100));
+        const std::shared_ptr<Gate> gate = gated->gate;
+        gated->polishNow();
+        QTRY_COMPARE(gate->waiting.load(), 1);
+        // The real pictures, started and abandoned at once.
+        place<Polished<kit::BrandBackdropPainter>>(view->root, QRectF(0, 0, 400, 300))->polishNow();
+        auto *panel = place<Polished<kit::LowPolyPainter>>(view->root, QRectF(10, 10, 200, 150));
+        panel->setRadius(20);
+        panel->polishNow();
+        auto *shadow = place<Polished<kit::KitShadow>>(view->root, QRectF(10, 10, 200, 150));
+        shadow->setBlur(8);
+        shadow->polishNow();
+        view.reset();
+        gate->release();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+        QCOMPARE(gate->painted.load(), 1);
     }
 };
 

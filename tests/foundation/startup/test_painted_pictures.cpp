@@ -1,3 +1,4 @@
+#include "foundation/kit/brand_paint.h"
 #include "foundation/kit/brand_painters.h"
 #include "foundation/kit/kit_items.h"
 
@@ -5,6 +6,7 @@
 
 #include <QMutex>
 #include <QPainter>
+#include <QPainterPath>
 #include <QQuickPaintedItem>
 #include <QQuickView>
 #include <QSet>
@@ -169,6 +171,61 @@ private slots:
             for (int x = 0; x < ours.width(); ++x)
                 colours.insert(ours.pixel(x, y));
         QVERIFY(colours.size() > 8);
+    }
+
+    // The faceted panel is painted straight into its picture and its corners cleared
+    // there: the same pixels as painting it into a buffer of its own, cutting the
+    // corners out of that and drawing it over.
+    void panelPaintsAsThroughItsOwnBuffer_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<double>("radius");
+        QTest::newRow("welcome panel") << QSizeF(564, 760) << 28.0;
+        QTest::newRow("fractional size") << QSizeF(200.4, 150.6) << 12.5;
+        QTest::newRow("square corners") << QSizeF(120, 90) << 0.0;
+    }
+    void panelPaintsAsThroughItsOwnBuffer()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(double, radius);
+        const QSize pixels = size.toSize();
+        const auto painted = [&](const std::function<void(QPainter &)> &paint) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                                   | QPainter::SmoothPixmapTransform);
+            paint(painter);
+            painter.end();
+            return image;
+        };
+        const QImage buffered = painted([&](QPainter &painter) {
+            if (radius <= 0) {
+                kit::paintLowPolyMark(painter, size);
+                return;
+            }
+            QImage panel(pixels, QImage::Format_ARGB32_Premultiplied);
+            panel.fill(Qt::transparent);
+            {
+                QPainter p(&panel);
+                kit::paintLowPolyMark(p, size);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setCompositionMode(QPainter::CompositionMode_Clear);
+                QPainterPath corners;
+                corners.setFillRule(Qt::OddEvenFill);
+                corners.addRect(QRectF(QPointF(-1, -1), size + QSizeF(2, 2)));
+                corners.addRoundedRect(QRectF(QPointF(0, 0), size), radius, radius);
+                p.fillPath(corners, Qt::black);
+            }
+            painter.drawImage(0, 0, panel);
+        });
+        kit::LowPolyPainter panel;
+        panel.setSize(size);
+        panel.setRadius(radius);
+        const QImage direct = painted([&](QPainter &painter) { panel.paint(&painter); });
+        QVERIFY(direct == buffered);
+        if (radius > 0)
+            QCOMPARE(qAlpha(direct.pixel(0, 0)), 0);
     }
 
     // The frame and every page show the same backdrop: in one window it is painted once

@@ -228,6 +228,63 @@ private slots:
             QCOMPARE(qAlpha(direct.pixel(0, 0)), 0);
     }
 
+    // The shadow tints its blurred mask in one pass: the same pixels as filling an image
+    // with the colour and composing the mask into it.
+    void shadowTintsAsByComposition_data()
+    {
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<double>("blur");
+        QTest::newRow("card shadow") << QColor(40, 20, 90, 80) << 6.0;
+        QTest::newRow("wide soft shadow") << QColor(91, 52, 224, 46) << 28.0;
+        QTest::newRow("opaque, sharp") << QColor(0, 0, 0) << 0.0;
+        QTest::newRow("faint") << QColor(255, 128, 7, 3) << 10.0;
+    }
+    void shadowTintsAsByComposition()
+    {
+        QFETCH(QColor, color);
+        QFETCH(double, blur);
+        const QSizeF size(180.5, 97);
+        kit::KitShadow shadow;
+        shadow.setSize(size);
+        shadow.setRadius(18);
+        shadow.setBlur(blur);
+        shadow.setDy(3);
+        shadow.setColor(color);
+        const QSize pixels(181, 97);
+        const auto painted = [&](const std::function<void(QPainter &)> &paint) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            paint(painter);
+            painter.end();
+            return image;
+        };
+        const QImage ours = painted([&](QPainter &painter) { shadow.paint(&painter); });
+        const QImage composed = painted([&](QPainter &painter) {
+            const double pad = shadow.padding();
+            QImage mask(pixels, QImage::Format_Alpha8);
+            mask.fill(0);
+            {
+                QPainter p(&mask);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                p.setBrush(Qt::black);
+                p.drawRoundedRect(QRectF(QPointF(0, 0), size).adjusted(pad, pad, -pad, -pad).translated(0, 3), 18, 18);
+            }
+            kit::blurImage(mask, blur > 0 ? blur * 0.57735 + 0.5 : 0);
+            QImage tinted(pixels, QImage::Format_ARGB32_Premultiplied);
+            tinted.fill(color);
+            {
+                QPainter p(&tinted);
+                p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                p.drawImage(0, 0, mask);
+            }
+            painter.drawImage(0, 0, tinted);
+        });
+        QVERIFY(ours == composed);
+        QVERIFY(qAlpha(ours.pixel(90, 50)) > 0);
+    }
+
     // The frame and every page show the same backdrop: in one window it is painted once
     // per size and brightness, and painted again only once nothing shows it any more.
     void backdropsShareOnePicturePerWindow()

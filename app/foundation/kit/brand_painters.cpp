@@ -59,14 +59,31 @@ void BrandBackdropPainter::setDark(bool dark)
     requestRepaint();
 }
 
-QString BrandBackdropPainter::sharedPictureKey() const
+namespace {
+QString backdropKey(bool dark)
 {
-    return m_dark ? QStringLiteral("backdrop/dark") : QStringLiteral("backdrop/light");
+    return dark ? QStringLiteral("backdrop/dark") : QStringLiteral("backdrop/light");
 }
 
-void BrandBackdropPainter::paint(QPainter *painter)
+PaintedTextureItem::Picture backdropPicture(QSize size, bool dark)
 {
-    paintBrandBackdrop(*painter, QSizeF(qRound(width()), qRound(height())), m_dark);
+    return [size, dark](QPainter &painter) { paintBrandBackdrop(painter, QSizeF(size), dark); };
+}
+} // namespace
+
+QString BrandBackdropPainter::sharedPictureKey() const
+{
+    return backdropKey(m_dark);
+}
+
+PaintedTextureItem::Picture BrandBackdropPainter::picture() const
+{
+    return backdropPicture(QSize(qRound(width()), qRound(height())), m_dark);
+}
+
+void prepaintBrandBackdrop(QSize logical, qreal dpr, bool dark)
+{
+    prepaintPicture(backdropKey(dark), logical, dpr, true, backdropPicture(logical, dark));
 }
 
 void LowPolyPainter::setRadius(double radius)
@@ -78,27 +95,29 @@ void LowPolyPainter::setRadius(double radius)
     requestRepaint();
 }
 
-void LowPolyPainter::paint(QPainter *painter)
+PaintedTextureItem::Picture LowPolyPainter::picture() const
 {
-    if (m_radius > 0) {
-        // Painting through a rounded mask keeps the corners anti-aliased.
-        QImage panel(size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        panel.fill(Qt::transparent);
-        {
-            QPainter p(&panel);
-            paintLowPolyMark(p, size());
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setCompositionMode(QPainter::CompositionMode_Clear);
-            QPainterPath corners;
-            corners.setFillRule(Qt::OddEvenFill);
-            corners.addRect(QRectF(QPointF(-1, -1), size() + QSizeF(2, 2)));
-            corners.addRoundedRect(QRectF(QPointF(0, 0), size()), m_radius, m_radius);
-            p.fillPath(corners, Qt::black);
+    return [size = size(), radius = m_radius](QPainter &painter) {
+        if (radius <= 0) {
+            paintLowPolyMark(painter, size);
+            return;
         }
-        painter->drawImage(0, 0, panel);
-        return;
-    }
-    paintLowPolyMark(*painter, size());
+        // Painted straight into the picture, which starts transparent, and the corners
+        // then cleared (anti-aliased) there. The render hints are a fresh painter's, as
+        // when the panel was painted into a buffer of its own.
+        painter.save();
+        painter.setRenderHints(painter.renderHints(), false);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        paintLowPolyMark(painter, size);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        QPainterPath corners;
+        corners.setFillRule(Qt::OddEvenFill);
+        corners.addRect(QRectF(QPointF(-1, -1), size + QSizeF(2, 2)));
+        corners.addRoundedRect(QRectF(QPointF(0, 0), size), radius, radius);
+        painter.fillPath(corners, Qt::black);
+        painter.restore();
+    };
 }
 
 void PulseRingsPainter::setProgress(double progress)

@@ -54,10 +54,10 @@ public:
     explicit BrandBackdropPainter(QQuickItem *parent = nullptr);
     bool dark() const { return m_dark; }
     void setDark(bool dark);
-    void paint(QPainter *painter) override;
 Q_SIGNALS:
     void darkChanged();
 protected:
+    Picture picture() const override;
     // The frame and every page show the same backdrop: one texture per size and brightness.
     QString sharedPictureKey() const override;
 private:
@@ -73,9 +73,10 @@ public:
     using BrandPictureItem::BrandPictureItem;
     double radius() const { return m_radius; }
     void setRadius(double radius);
-    void paint(QPainter *painter) override;
 Q_SIGNALS:
     void radiusChanged();
+protected:
+    Picture picture() const override;
 private:
     double m_radius = 0;
 };
@@ -147,5 +148,11 @@ private:
     double m_strokeWidth = 6;
     QColor m_trackColor = QColor(0xEAE5F5);
 };
+
+// Starts painting the backdrop a window of `logical` size at device pixel ratio `dpr`
+// will show first, on a worker thread, before any item exists: the first backdrop item
+// of that size and brightness takes it rather than painting its own. Dropped unused once
+// a window has drawn its first frame.
+void prepaintBrandBackdrop(QSize logical, qreal dpr, bool dark);
 
 } // namespace halcyne::kit

@@ -32,6 +32,17 @@ void boxBlurLine(uchar *data, int count, int stride, int radius, std::vector<int
         sum += buffer[std::min(i + radius + 1, count - 1)] - buffer[std::max(i - radius, 0)];
     }
 }
+// A premultiplied pixel times a / 255 per channel, rounded as QPainter's compositing
+// rounds it.
+inline QRgb scaledPixel(QRgb pixel, uint a)
+{
+    QRgb result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint t = ((pixel >> shift) & 0xff) * a;
+        result |= ((t + (t >> 8) + 0x80) >> 8) << shift;
+    }
+    return result;
+}
 } // namespace
 
 void blurImage(QImage &image, double sigma)
@@ -78,30 +89,39 @@ double KitShadow::padding() const
     return std::ceil(m_blur * 1.2 + std::max(std::abs(m_dx), std::abs(m_dy))) + 2;
 }
 
-void KitShadow::paint(QPainter *painter)
+PaintedTextureItem::Picture KitShadow::picture() const
 {
-    const double pad = padding();
-    const QSize pixels(std::max(1, static_cast<int>(std::ceil(width()))), std::max(1, static_cast<int>(std::ceil(height()))));
-    QImage mask(pixels, QImage::Format_Alpha8);
-    mask.fill(0);
-    {
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        const QRectF shape = QRectF(0, 0, width(), height()).adjusted(pad, pad, -pad, -pad).translated(m_dx, m_dy);
-        p.drawRoundedRect(shape, m_radius, m_radius);
-    }
-    // A box shadow's blur radius b is drawn with a Gaussian of sigma 0.577 b + 0.5.
-    blurImage(mask, m_blur > 0 ? m_blur * 0.57735 + 0.5 : 0);
-    QImage tinted(pixels, QImage::Format_ARGB32_Premultiplied);
-    tinted.fill(m_color);
-    {
-        QPainter p(&tinted);
-        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.drawImage(0, 0, mask);
-    }
-    painter->drawImage(0, 0, tinted);
+    return [size = size(), pad = padding(), color = m_color, radius = m_radius, blur = m_blur, dx = m_dx,
+            dy = m_dy](QPainter &painter) {
+        const QSize pixels(std::max(1, static_cast<int>(std::ceil(size.width()))),
+                           std::max(1, static_cast<int>(std::ceil(size.height()))));
+        QImage mask(pixels, QImage::Format_Alpha8);
+        mask.fill(0);
+        {
+            QPainter p(&mask);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            const QRectF shape = QRectF(QPointF(0, 0), size).adjusted(pad, pad, -pad, -pad).translated(dx, dy);
+            p.drawRoundedRect(shape, radius, radius);
+        }
+        // A box shadow's blur radius b is drawn with a Gaussian of sigma 0.577 b + 0.5.
+        blurImage(mask, blur > 0 ? blur * 0.57735 + 0.5 : 0);
+        // The colour, premultiplied as an image filled with it holds it, scaled by the
+        // mask with the rounding a DestinationIn composition of the mask gives: one pass
+        // instead of a fill and a composition.
+        QImage filled(1, 1, QImage::Format_ARGB32_Premultiplied);
+        filled.fill(color);
+        const QRgb tint = reinterpret_cast<const QRgb *>(filled.constScanLine(0))[0];
+        QImage tinted(pixels, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < pixels.height(); ++y) {
+            const uchar *coverage = mask.constScanLine(y);
+            auto *out = reinterpret_cast<QRgb *>(tinted.scanLine(y));
+            for (int x = 0; x < pixels.width(); ++x)
+                out[x] = scaledPixel(tint, coverage[x]);
+        }
+        painter.drawImage(0, 0, tinted);
+    };
 }
 
 KitArc::KitArc(QQuickItem *parent) : QQuickPaintedItem(parent)

@@ -39,9 +39,10 @@ public:
     double dy() const { return m_dy; }
     void setDy(double v);
     double padding() const;
-    void paint(QPainter *painter) override;
 Q_SIGNALS:
     void changed();
+protected:
+    Picture picture() const override;
 private:
     void changedInput();
     QColor m_color = QColor(0, 0, 0, 60);

@@ -1,18 +1,130 @@
 #include "foundation/kit/painted_texture_item.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QMutex>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <QThreadPool>
+#include <QWaitCondition>
 
+#include <cstdlib>
 #include <memory>
 
 namespace halcyne::kit {
 
 namespace {
+
+std::atomic_int totalPaints = 0;
+
+// A transparent picture buffer. Zeroed memory is transparent black in a premultiplied
+// format, and calloc hands out large blocks zeroed by the system, without a pass over
+// them as a fill would make.
+QImage transparentImage(QSize pixels)
+{
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
+    void *data = std::calloc(size_t(bytesPerLine) * size_t(pixels.height()), 1);
+    if (!data) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    }
+    return QImage(static_cast<uchar *>(data), pixels.width(), pixels.height(), bytesPerLine,
+                  QImage::Format_ARGB32_Premultiplied, [](void *bits) { std::free(bits); }, data);
+}
+
+QImage paintPicture(const PaintedTextureItem::Picture &picture, QSize itemSize, QSize pixels, bool antialiasing,
+                    bool opaque, const std::shared_ptr<std::atomic_int> &paints)
+{
+    QImage image = transparentImage(pixels);
+    {
+        QPainter painter(&image);
+        if (antialiasing)
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                                   | QPainter::SmoothPixmapTransform);
+        painter.scale(qreal(pixels.width()) / itemSize.width(), qreal(pixels.height()) / itemSize.height());
+        if (picture)
+            picture(painter);
+    }
+    // An opaque picture sets every pixel's alpha to full, so its bytes already are the
+    // opaque format's: saying so spares the software renderer a converted copy.
+    if (opaque)
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    if (paints)
+        ++*paints;
+    ++totalPaints;
+    return image;
+}
+
+} // namespace
+
+// One picture being painted: its inputs, fixed when it starts, and its result. Whoever
+// comes first paints it, a worker or the scene graph's thread needing it now; the other
+// waits for it (the worker: does nothing).
+struct PaintJob {
+    PaintedTextureItem::Picture picture;
+    QSize itemSize;
+    QSize pixels;
+    bool antialiasing = true;
+    bool opaque = false;
+    std::shared_ptr<std::atomic_int> paints;
+
+    std::atomic_bool claimed = false;
+    QMutex mutex;
+    QWaitCondition finished;
+    bool done = false;
+    QImage image;
+
+    bool matches(QSize size, QSize pixelSize, bool smooth, bool opaquePicture) const
+    {
+        return itemSize == size && pixels == pixelSize && antialiasing == smooth && opaque == opaquePicture;
+    }
+
+    void run()
+    {
+        if (claimed.exchange(true))
+            return;
+        QImage painted = paintPicture(picture, itemSize, pixels, antialiasing, opaque, paints);
+        QMutexLocker lock(&mutex);
+        image = std::move(painted);
+        done = true;
+        finished.wakeAll();
+    }
+
+    QImage result()
+    {
+        run();
+        QMutexLocker lock(&mutex);
+        while (!done)
+            finished.wait(&mutex);
+        return image;
+    }
+};
+
+namespace {
+
+// Starts a job on a worker. The worker holds it only weakly until it starts: a job that
+// nobody wants any more by then is not painted.
+std::shared_ptr<PaintJob> startJob(PaintedTextureItem::Picture picture, QSize itemSize, QSize pixels,
+                                   bool antialiasing, bool opaque, std::shared_ptr<std::atomic_int> paints)
+{
+    auto job = std::make_shared<PaintJob>();
+    job->picture = std::move(picture);
+    job->itemSize = itemSize;
+    job->pixels = pixels;
+    job->antialiasing = antialiasing;
+    job->opaque = opaque;
+    job->paints = std::move(paints);
+    QThreadPool::globalInstance()->start([weak = std::weak_ptr<PaintJob>(job)] {
+        if (const std::shared_ptr<PaintJob> job = weak.lock())
+            job->run();
+    });
+    return job;
+}
 
 // The textures of shared pictures, by window and picture. Only weak references are
 // kept: a texture lives while a node shows it and goes with the last such node, on the
@@ -37,6 +149,85 @@ QHash<SharedPictureKey, std::weak_ptr<QSGTexture>> &sharedTextures()
     return table;
 }
 
+// Shared pictures being painted, so that items showing the same picture wait for one
+// job rather than each starting its own. Weak too: a job goes with its last item.
+QMutex pendingLock;
+QHash<SharedPictureKey, std::weak_ptr<PaintJob>> &pendingJobs()
+{
+    static QHash<SharedPictureKey, std::weak_ptr<PaintJob>> table;
+    return table;
+}
+
+template <typename Table>
+void dropExpired(Table &table)
+{
+    for (auto it = table.begin(); it != table.end();)
+        it = it->expired() ? table.erase(it) : std::next(it);
+}
+
+QString withOpacity(const QString &pictureKey, bool opaque)
+{
+    return opaque ? pictureKey + QLatin1String("/opaque") : pictureKey;
+}
+
+// The picture painted before any item asked for it, by picture key.
+QMutex prepaintLock;
+struct Prepainted {
+    QString key;
+    std::shared_ptr<PaintJob> job;
+};
+Prepainted &prepainted()
+{
+    static Prepainted slot;
+    return slot;
+}
+
+void dropPrepainted()
+{
+    std::shared_ptr<PaintJob> dropped;
+    QMutexLocker lock(&prepaintLock);
+    dropped = std::move(prepainted().job);
+    prepainted().key.clear();
+}
+
+std::shared_ptr<PaintJob> takePrepainted(const QString &key, QSize itemSize, QSize pixels, bool antialiasing,
+                                         bool opaque)
+{
+    QMutexLocker lock(&prepaintLock);
+    Prepainted &slot = prepainted();
+    if (!slot.job || slot.key != key || !slot.job->matches(itemSize, pixels, antialiasing, opaque))
+        return {};
+    slot.key.clear();
+    return std::move(slot.job);
+}
+
+// Drops a prepainted picture nobody took once the first window has drawn its first
+// frame: by then every item that could take it has been polished.
+class PrepaintedDropper : public QObject {
+public:
+    PrepaintedDropper() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = event->type() == QEvent::Expose ? qobject_cast<QQuickWindow *>(watched) : nullptr;
+        if (window && !m_window) {
+            m_window = window;
+            QCoreApplication::instance()->removeEventFilter(this);
+            const auto drop = [this] {
+                dropPrepainted();
+                deleteLater();
+            };
+            connect(window, &QQuickWindow::frameSwapped, this, drop, Qt::QueuedConnection);
+            connect(window, &QObject::destroyed, this, drop);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QQuickWindow> m_window;
+};
+
 // The item's node: the image node showing the texture, and the texture's share.
 class PictureNode : public QSGNode {
 public:
@@ -58,15 +249,48 @@ public:
 
 } // namespace
 
+void prepaintPicture(const QString &pictureKey, QSize logical, qreal dpr, bool opaque,
+                     PaintedTextureItem::Picture picture)
+{
+    const QSize pixels = logical * dpr;
+    if (logical.isEmpty() || pixels.isEmpty() || pictureKey.isEmpty())
+        return;
+    auto job = startJob(std::move(picture), logical, pixels, true, opaque, nullptr);
+    std::shared_ptr<PaintJob> replaced;
+    {
+        QMutexLocker lock(&prepaintLock);
+        replaced = std::exchange(prepainted().job, std::move(job));
+        prepainted().key = withOpacity(pictureKey, opaque);
+    }
+    static QPointer<PrepaintedDropper> dropper;
+    if (!dropper && QCoreApplication::instance())
+        dropper = new PrepaintedDropper;
+}
+
 PaintedTextureItem::PaintedTextureItem(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
 }
 
+PaintedTextureItem::~PaintedTextureItem() = default;
+
+int PaintedTextureItem::picturesPainted()
+{
+    return totalPaints.load();
+}
+
+void PaintedTextureItem::paint(QPainter *painter)
+{
+    if (const Picture draw = picture())
+        draw(*painter);
+}
+
 void PaintedTextureItem::repaint()
 {
     m_dirty = true;
+    ++m_generation;
     update();
+    polish();
 }
 
 void PaintedTextureItem::setOpaquePainting(bool opaque)
@@ -75,6 +299,12 @@ void PaintedTextureItem::setOpaquePainting(bool opaque)
         return;
     m_opaque = opaque;
     repaint();
+}
+
+QString PaintedTextureItem::fullPictureKey() const
+{
+    const QString key = sharedPictureKey();
+    return key.isEmpty() ? key : withOpacity(key, m_opaque);
 }
 
 void PaintedTextureItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -86,9 +316,61 @@ void PaintedTextureItem::geometryChange(const QRectF &newGeometry, const QRectF 
 
 void PaintedTextureItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    if (change == ItemDevicePixelRatioHasChanged || change == ItemAntialiasingHasChanged)
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemAntialiasingHasChanged
+        || change == ItemSceneChange)
         repaint();
+    else if (change == ItemVisibleHasChanged && value.boolValue && m_dirty)
+        polish();
     QQuickItem::itemChange(change, value);
+}
+
+void PaintedTextureItem::updatePolish()
+{
+    QQuickItem::updatePolish();
+    startPainting();
+}
+
+void PaintedTextureItem::startPainting()
+{
+    QQuickWindow *const window = this->window();
+    // A hidden item is not drawn: its picture waits until it is shown.
+    if (!window || !m_dirty || !isVisible())
+        return;
+    const QSize itemSize(qRound(width()), qRound(height()));
+    const QSize pixels = itemSize * window->effectiveDevicePixelRatio();
+    if (itemSize.isEmpty() || pixels.isEmpty()) {
+        m_job.reset();
+        return;
+    }
+    if (m_job && m_jobGeneration == m_generation && m_job->matches(itemSize, pixels, antialiasing(), m_opaque))
+        return;
+    m_job.reset();
+    const QString key = fullPictureKey();
+    std::shared_ptr<PaintJob> job;
+    if (!key.isEmpty()) {
+        const SharedPictureKey shared{window, key, pixels};
+        {
+            QMutexLocker lock(&sharedLock);
+            // Shown already: the sync takes that texture.
+            if (!sharedTextures().value(shared).expired())
+                return;
+        }
+        QMutexLocker lock(&pendingLock);
+        auto &pending = pendingJobs();
+        dropExpired(pending);
+        job = pending.value(shared).lock();
+        if (job && !job->matches(itemSize, pixels, antialiasing(), m_opaque))
+            job.reset();
+        if (!job)
+            job = takePrepainted(key, itemSize, pixels, antialiasing(), m_opaque);
+        if (!job)
+            job = startJob(picture(), itemSize, pixels, antialiasing(), m_opaque, m_paints);
+        pending.insert(shared, job);
+    } else {
+        job = startJob(picture(), itemSize, pixels, antialiasing(), m_opaque, m_paints);
+    }
+    m_job = std::move(job);
+    m_jobGeneration = m_generation;
 }
 
 QSGNode *PaintedTextureItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
@@ -97,11 +379,13 @@ QSGNode *PaintedTextureItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDa
     // As QQuickPaintedItem: the picture has the item's rounded size.
     const QSize itemSize(qRound(width()), qRound(height()));
     if (itemSize.isEmpty() || !window()) {
+        m_job.reset();
         delete node;
         return nullptr;
     }
     const QSize pixels = itemSize * window()->effectiveDevicePixelRatio();
     if (pixels.isEmpty()) {
+        m_job.reset();
         delete node;
         return nullptr;
     }
@@ -110,29 +394,22 @@ QSGNode *PaintedTextureItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDa
         m_dirty = true;
     }
     if (m_dirty || node->pixels != pixels) {
-        const QString shareAs = sharedPictureKey();
-        const SharedPictureKey key{window(), shareAs + (m_opaque ? QLatin1String("/opaque") : QLatin1String()),
-                                   pixels};
+        const QString shareAs = fullPictureKey();
+        const SharedPictureKey key{window(), shareAs, pixels};
         std::shared_ptr<QSGTexture> texture;
         if (!shareAs.isEmpty()) {
             QMutexLocker lock(&sharedLock);
             auto &table = sharedTextures();
-            for (auto it = table.begin(); it != table.end();)
-                it = it->expired() ? table.erase(it) : std::next(it);
+            dropExpired(table);
             texture = table.value(key).lock();
         }
         if (!texture) {
-            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            {
-                QPainter painter(&image);
-                if (antialiasing())
-                    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                                           | QPainter::SmoothPixmapTransform);
-                painter.scale(qreal(pixels.width()) / itemSize.width(), qreal(pixels.height()) / itemSize.height());
-                paint(&painter);
-            }
-            ++m_paints;
+            // The job started for these very inputs, or (when they changed since, or no
+            // polish came first) the picture painted here and now.
+            const bool current = m_job && m_jobGeneration == m_generation
+                                 && m_job->matches(itemSize, pixels, antialiasing(), m_opaque);
+            const QImage image = current ? m_job->result()
+                                         : paintPicture(picture(), itemSize, pixels, antialiasing(), m_opaque, m_paints);
             QQuickWindow::CreateTextureOptions options;
             if (m_opaque)
                 options |= QQuickWindow::TextureIsOpaque;
@@ -142,6 +419,7 @@ QSGNode *PaintedTextureItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDa
                 sharedTextures().insert(key, texture);
             }
         }
+        m_job.reset();
         node->image->setTexture(texture.get());
         node->texture = std::move(texture);
         node->pixels = pixels;

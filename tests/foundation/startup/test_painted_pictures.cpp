@@ -1,14 +1,21 @@
+#include "foundation/kit/brand_paint.h"
 #include "foundation/kit/brand_painters.h"
 #include "foundation/kit/kit_items.h"
 
 #include "qml_warnings.h"
 
+#include <QMutex>
 #include <QPainter>
+#include <QPainterPath>
 #include <QQuickPaintedItem>
 #include <QQuickView>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
+#include <QWaitCondition>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -27,6 +34,56 @@ public:
     }
     void paint(QPainter *painter) override { source->paint(painter); }
     kit::PaintedTextureItem *source;
+};
+
+// Holds the pictures of a GatedPicture back on their worker until opened, so that a
+// test can change or close things while a picture is being painted.
+struct Gate {
+    QMutex mutex;
+    QWaitCondition opened;
+    bool open = false;
+    std::atomic_int waiting = 0;
+    std::atomic_int painted = 0;
+    void pass()
+    {
+        QMutexLocker lock(&mutex);
+        ++waiting;
+        // Bounded only so that a broken test fails instead of hanging.
+        while (!open && opened.wait(&mutex, 20000)) {
+        }
+    }
+    void release()
+    {
+        QMutexLocker lock(&mutex);
+        open = true;
+        opened.wakeAll();
+    }
+};
+
+// A picture item whose polish a test can run at will, as the window would before a frame.
+template <typename T>
+class Polished : public T {
+public:
+    using T::T;
+    void polishNow() { this->updatePolish(); }
+};
+
+// Green when painted for a width over 150, red otherwise: a stale picture shows red.
+class GatedPicture : public kit::PaintedTextureItem {
+public:
+    using PaintedTextureItem::PaintedTextureItem;
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+    void polishNow() { updatePolish(); }
+
+protected:
+    Picture picture() const override
+    {
+        return [gate = gate, wide = width() > 150](QPainter &painter) {
+            gate->pass();
+            painter.fillRect(QRectF(0, 0, 1000, 1000), wide ? Qt::green : Qt::red);
+            ++gate->painted;
+        };
+    }
 };
 
 struct View {
@@ -117,6 +174,118 @@ private slots:
         QVERIFY(colours.size() > 8);
     }
 
+    // The faceted panel is painted straight into its picture and its corners cleared
+    // there: the same pixels as painting it into a buffer of its own, cutting the
+    // corners out of that and drawing it over.
+    void panelPaintsAsThroughItsOwnBuffer_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<double>("radius");
+        QTest::newRow("welcome panel") << QSizeF(564, 760) << 28.0;
+        QTest::newRow("fractional size") << QSizeF(200.4, 150.6) << 12.5;
+        QTest::newRow("square corners") << QSizeF(120, 90) << 0.0;
+    }
+    void panelPaintsAsThroughItsOwnBuffer()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(double, radius);
+        const QSize pixels = size.toSize();
+        const auto painted = [&](const std::function<void(QPainter &)> &paint) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                                   | QPainter::SmoothPixmapTransform);
+            paint(painter);
+            painter.end();
+            return image;
+        };
+        const QImage buffered = painted([&](QPainter &painter) {
+            if (radius <= 0) {
+                kit::paintLowPolyMark(painter, size);
+                return;
+            }
+            QImage panel(pixels, QImage::Format_ARGB32_Premultiplied);
+            panel.fill(Qt::transparent);
+            {
+                QPainter p(&panel);
+                kit::paintLowPolyMark(p, size);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setCompositionMode(QPainter::CompositionMode_Clear);
+                QPainterPath corners;
+                corners.setFillRule(Qt::OddEvenFill);
+                corners.addRect(QRectF(QPointF(-1, -1), size + QSizeF(2, 2)));
+                corners.addRoundedRect(QRectF(QPointF(0, 0), size), radius, radius);
+                p.fillPath(corners, Qt::black);
+            }
+            painter.drawImage(0, 0, panel);
+        });
+        kit::LowPolyPainter panel;
+        panel.setSize(size);
+        panel.setRadius(radius);
+        const QImage direct = painted([&](QPainter &painter) { panel.paint(&painter); });
+        QVERIFY(direct == buffered);
+        if (radius > 0)
+            QCOMPARE(qAlpha(direct.pixel(0, 0)), 0);
+    }
+
+    // The shadow tints its blurred mask in one pass: the same pixels as filling an image
+    // with the colour and composing the mask into it.
+    void shadowTintsAsByComposition_data()
+    {
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<double>("blur");
+        QTest::newRow("card shadow") << QColor(40, 20, 90, 80) << 6.0;
+        QTest::newRow("wide soft shadow") << QColor(91, 52, 224, 46) << 28.0;
+        QTest::newRow("opaque, sharp") << QColor(0, 0, 0) << 0.0;
+        QTest::newRow("faint") << QColor(255, 128, 7, 3) << 10.0;
+    }
+    void shadowTintsAsByComposition()
+    {
+        QFETCH(QColor, color);
+        QFETCH(double, blur);
+        const QSizeF size(180.5, 97);
+        kit::KitShadow shadow;
+        shadow.setSize(size);
+        shadow.setRadius(18);
+        shadow.setBlur(blur);
+        shadow.setDy(3);
+        shadow.setColor(color);
+        const QSize pixels(181, 97);
+        const auto painted = [&](const std::function<void(QPainter &)> &paint) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            paint(painter);
+            painter.end();
+            return image;
+        };
+        const QImage ours = painted([&](QPainter &painter) { shadow.paint(&painter); });
+        const QImage composed = painted([&](QPainter &painter) {
+            const double pad = shadow.padding();
+            QImage mask(pixels, QImage::Format_Alpha8);
+            mask.fill(0);
+            {
+                QPainter p(&mask);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                p.setBrush(Qt::black);
+                p.drawRoundedRect(QRectF(QPointF(0, 0), size).adjusted(pad, pad, -pad, -pad).translated(0, 3), 18, 18);
+            }
+            kit::blurImage(mask, blur > 0 ? blur * 0.57735 + 0.5 : 0);
+            QImage tinted(pixels, QImage::Format_ARGB32_Premultiplied);
+            tinted.fill(color);
+            {
+                QPainter p(&tinted);
+                p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                p.drawImage(0, 0, mask);
+            }
+            painter.drawImage(0, 0, tinted);
+        });
+        QVERIFY(ours == composed);
+        QVERIFY(qAlpha(ours.pixel(90, 50)) > 0);
+    }
+
     // The frame and every page show the same backdrop: in one window it is painted once
     // per size and brightness, and painted again only once nothing shows it any more.
     void backdropsShareOnePicturePerWindow()
@@ -156,6 +325,100 @@ private slots:
         view.grab();
         QCOMPARE(later->paintCount(), 1);
         QVERIFY(view.grab().copy(0, 100, 400, 200) == dark.copy(0, 100, 400, 200));
+    }
+
+    // A picture whose item changed size while it was being painted is dropped: the item
+    // shows a picture of its new size.
+    void sizeChangeWhilePaintingShowsTheNewSize()
+    {
+        View view(QSize(300, 200));
+        auto *item = place<GatedPicture>(view.root, QRectF(0, 0, 100, 100));
+        item->polishNow();
+        QTRY_COMPARE(item->gate->waiting.load(), 1);
+        item->setSize(QSizeF(200, 150));
+        item->gate->release();
+        QTRY_COMPARE(item->gate->painted.load(), 1);
+
+        view.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+        const QImage shot = view.grab();
+        for (const QPoint at : {QPoint(5, 5), QPoint(150, 120), QPoint(195, 145)})
+            QCOMPARE(QColor(shot.pixel(at)), QColor(Qt::green));
+        QCOMPARE(QColor(shot.pixel(250, 170)), QColor(Qt::black));
+        QCOMPARE(item->paintCount(), 2);
+    }
+
+    // The backdrop painted before the window exists is the one shown: painted once for
+    // the frame and the page, and then gone, so a later window paints its own.
+    void prepaintedBackdropIsTakenOnce()
+    {
+        const int before = kit::PaintedTextureItem::picturesPainted();
+        View view(QSize(400, 300));
+        kit::prepaintBrandBackdrop(QSize(400, 300), view.window->effectiveDevicePixelRatio(), true);
+        const QRectF full(0, 0, 400, 300);
+        auto *frame = place<kit::BrandBackdropPainter>(view.root, full);
+        auto *page = place<kit::BrandBackdropPainter>(view.root, full);
+        frame->setDark(true);
+        page->setDark(true);
+        view.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+        const QImage shown = view.grab();
+        QCOMPARE(kit::PaintedTextureItem::picturesPainted() - before, 1);
+        QCOMPARE(frame->paintCount() + page->paintCount(), 0);
+
+        View other(QSize(400, 300));
+        auto *own = place<kit::BrandBackdropPainter>(other.root, full);
+        own->setDark(true);
+        other.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(other.window.get()));
+        QVERIFY(other.grab() == shown);
+        QCOMPARE(own->paintCount(), 1);
+    }
+
+    // A prepainted backdrop nobody matched is let go once the first frame is drawn: a
+    // backdrop arriving later paints its own.
+    void unusedPrepaintedBackdropIsDropped()
+    {
+        View view(QSize(400, 300));
+        kit::prepaintBrandBackdrop(QSize(400, 300), view.window->effectiveDevicePixelRatio(), false);
+        const QRectF full(0, 0, 400, 300);
+        auto *dark = place<kit::BrandBackdropPainter>(view.root, full);
+        dark->setDark(true);
+        QSignalSpy frames(view.window.get(), &QQuickWindow::frameSwapped);
+        view.window->show();
+        QVERIFY(frames.wait());
+        QCoreApplication::processEvents();
+        // The unused picture may still be being painted; only what comes after counts.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+        const int before = kit::PaintedTextureItem::picturesPainted();
+
+        auto *light = place<kit::BrandBackdropPainter>(view.root, full);
+        view.grab();
+        QCOMPARE(light->paintCount(), 1);
+        QCOMPARE(kit::PaintedTextureItem::picturesPainted() - before, 1);
+    }
+
+    // Closing a window while its pictures are being painted: the painting finishes on
+    // its own copies, or is never started, and its result is dropped.
+    void closingWhilePaintingIsSafe()
+    {
+        auto view = std::make_unique<View>(QSize(400, 300));
+        auto *gated = place<GatedPicture>(view->root, QRectF(0, 0, 200, 100));
+        const std::shared_ptr<Gate> gate = gated->gate;
+        gated->polishNow();
+        QTRY_COMPARE(gate->waiting.load(), 1);
+        // The real pictures, started and abandoned at once.
+        place<Polished<kit::BrandBackdropPainter>>(view->root, QRectF(0, 0, 400, 300))->polishNow();
+        auto *panel = place<Polished<kit::LowPolyPainter>>(view->root, QRectF(10, 10, 200, 150));
+        panel->setRadius(20);
+        panel->polishNow();
+        auto *shadow = place<Polished<kit::KitShadow>>(view->root, QRectF(10, 10, 200, 150));
+        shadow->setBlur(8);
+        shadow->polishNow();
+        view.reset();
+        gate->release();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+        QCOMPARE(gate->painted.load(), 1);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "foundation/cloud/parent_api_client.h"
+#include "foundation/kit/brand_painters.h"
 #include "foundation/startup/app_main.h"
 #include "foundation/startup/app_root_controller.h"
 #include "foundation/state/app_notifiers.h"
@@ -150,6 +151,35 @@ private slots:
         QCOMPARE(titleWhenShown, QStringLiteral("Olvane Halcyne"));
         QVERIFY(framelessWhenShown);
         QVERIFY(!view.windowStates().testFlag(Qt::WindowMaximized));
+    }
+
+    // The start-up paints the first window's backdrop, in the stored brightness, while the
+    // view is built: the frame's and the first page's backdrops show that picture, neither
+    // paints its own.
+    void firstFrameShowsThePrepaintedBackdrop_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << "light" << false;
+        QTest::newRow("dark") << "dark" << true;
+    }
+    void firstFrameShowsThePrepaintedBackdrop()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, dark);
+        store->values.insert(QStringLiteral("theme"), theme);
+        QQuickView view;
+        QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
+        AppStartup *startup = appMain(&view);
+        QSignalSpy ready(startup, &AppStartup::viewReady);
+        QVERIFY(ready.wait(5000));
+        QVERIFY(swapped.wait(5000));
+        const auto backdrops = view.rootObject()->findChildren<kit::BrandBackdropPainter *>();
+        QCOMPARE(backdrops.size(), 2); // the frame's and the page's
+        for (const kit::BrandBackdropPainter *backdrop : backdrops) {
+            QCOMPARE(backdrop->dark(), dark);
+            QCOMPARE(backdrop->paintCount(), 0);
+        }
     }
 
     void centredOnTheVisibleArea()

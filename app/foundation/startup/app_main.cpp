@@ -1,15 +1,19 @@
 #include "foundation/startup/app_main.h"
 
 #include "foundation/cloud/parent_api_client.h"
+#include "foundation/kit/brand_painters.h"
 #include "foundation/startup/app_init.h"
 #include "foundation/startup/app_root_controller.h"
 #include "foundation/state/app_notifiers.h"
 #include "foundation/store/secure_store.h"
+#include "foundation/ui/app_theme.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QScreen>
 #include <QTimer>
 
 namespace halcyne {
@@ -149,8 +153,14 @@ QCoro::Task<> AppStartup::run()
         // The engine loads the frame's types on its loader thread while the keyring answers.
         preload(kRootView);
         const bool restored = co_await restoreStoredValues();
-        if (self && restored)
+        if (self && restored && m_view) {
             preload(firstScreenUrl(chooseFirstScreen(m_mode, ParentApiClient::instance().hasSession())));
+            // The window opens at its first size in the stored brightness: its backdrop, the
+            // largest picture of the first frame, is painted on a worker while the view is built.
+            const QScreen *screen = m_view->screen();
+            kit::prepaintBrandBackdrop(kInitialSize, screen ? screen->devicePixelRatio() : qApp->devicePixelRatio(),
+                                       AppTheme::instance().dark());
+        }
         if (!self || !m_view)
             co_return;
         co_await setUpMainWindow(WindowManager(m_view));

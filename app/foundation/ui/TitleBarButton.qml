@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Halcyne
 
 // One window button: a rounded box that fills on hover (red for close), its icon
@@ -14,10 +13,14 @@ Item {
     property bool isClose: false
     property bool showTooltip: true
     readonly property bool hovered: mouse.containsMouse
-    property bool tooltipBuilt: false
     signal activated
 
-    onHoveredChanged: if (hovered) tooltipBuilt = true
+    // The tooltip is built on the first hover, then kept: a tooltip is a popup with its
+    // own text, too dear to build for every button before the window's first frame.
+    onHoveredChanged: {
+        if (button.hovered && !tooltipLoader.item)
+            tooltipLoader.setSource(Qt.resolvedUrl("WindowButtonTooltip.qml"), { button: button });
+    }
 
     width: size + 4 + 4
     height: size
@@ -50,15 +53,5 @@ Item {
         onClicked: button.activated()
     }
 
-    // The tooltip is built on the first hover, then kept: a tooltip is a popup with its
-    // own text, too dear to build for every button before the window's first frame.
-    Loader {
-        active: button.tooltipBuilt
-        sourceComponent: ToolTip {
-            parent: button
-            visible: button.showTooltip && button.hovered && button.tooltip.length > 0
-            delay: 600
-            text: button.tooltip
-        }
-    }
+    Loader { id: tooltipLoader }
 }

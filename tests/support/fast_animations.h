@@ -33,7 +33,7 @@ protected:
     {
         if (!clock.isValid())
             clock.start();
-        ticks.start(8, Qt::PreciseTimer, this);
+        ticks.start(16, Qt::PreciseTimer, this);
         QAnimationDriver::start();
     }
     void stop() override

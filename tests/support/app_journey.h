@@ -8,6 +8,7 @@
 // Header-only; a test using it links App and standin_cloud_lib.
 
 #include "core/standin_server.h"
+#include "fast_animations.h"
 #include "foundation/cloud/parent_api_client.h"
 #include "foundation/startup/app_main.h"
 #include "foundation/store/memory_secure_store.h"
@@ -80,6 +81,7 @@ public:
     // Starts (or restarts) the app in a new window; true when its first screen is up.
     bool startApp(QSize size = QSize(1280, 840))
     {
+        FastAnimations::install();
         view.reset();
         view = std::make_unique<QQuickView>();
         view->resize(size);

@@ -4,6 +4,7 @@
 // look, and device names with markup.
 
 #include "devices_page_controller.h"
+#include "fast_animations.h"
 #include "pairing_controller.h"
 #include "unlock_code_controller.h"
 
@@ -153,6 +154,7 @@ private slots:
         test::failOnWarnings();
         initApp();
         AppTheme::instance().setReduceMotion(true);
+        halcyne::test::FastAnimations::install();
         AppTheme::instance().setSwitchDuration(0);
     }
 

@@ -3,6 +3,7 @@
 // parent saved. Every clock is pinned.
 
 #include "family_fixture.h"
+#include "fast_animations.h"
 #include "qml_warnings.h"
 
 #include "family/rules/child_page_controller.h"
@@ -13,6 +14,7 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSet>
 #include <QSignalSpy>
 
 using namespace halcyne;
@@ -156,6 +158,7 @@ private slots:
         failOnWarnings();
         initApp();
         AppTheme::instance().setReduceMotion(true);
+        FastAnimations::install();
         // Each toast gives way at once (all are recorded): a toast that waits for the one
         // before it would otherwise wait out that one's four seconds.
         ToastQueue::instance().durationMs = 1;
@@ -174,7 +177,14 @@ private slots:
         view = std::make_unique<QQuickView>();
         addAppImportPaths(*view->engine());
         view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->resize(1280, 2600);
+        // The clicks need their targets inside the window. Most journeys stay near the
+        // page's top; those that reach the lower cards get a window tall enough for the
+        // whole page (a larger window costs more to draw in every frame).
+        static const QSet<QByteArray> reachLowerCards{"aFridayNightScheduleLocksUntilSaturdayMorning",
+                                                      "typedSitesBecomeHostsOrAreRefused",
+                                                      "anAppAddedTwiceKeepsOneRulePerPlatform",
+                                                      "aDialogAnswerIsDroppedWhenTheRulesWereReplaced"};
+        view->resize(1280, reachLowerCards.contains(QTest::currentTestFunction()) ? 2600 : 840);
         view->setSource(QUrl(QStringLiteral("qrc:/Halcyne/AppFrame.qml")));
         QVERIFY2(view->status() == QQuickView::Ready, qPrintable(view->errors().value(0).toString()));
         view->show();

@@ -5,6 +5,7 @@
 #include "foundation/state/app_notifiers.h"
 #include "foundation/ui/app_theme.h"
 
+#include "fast_animations.h"
 #include "qml_warnings.h"
 #include "settle.h"
 
@@ -82,6 +83,9 @@ private slots:
     {
         test::failOnWarnings();
         initApp();
+        // The pictures show the kit at rest: its entrances and hover motion only have to
+        // run out, not at their real pace.
+        test::FastAnimations::install();
         out = qEnvironmentVariable("KIT_RENDER_OUT");
         if (out.isEmpty())
             out = temp.path();

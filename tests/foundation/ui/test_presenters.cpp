@@ -6,6 +6,7 @@
 #include "foundation/ui/window_controls.h"
 
 #include "await_task.h"
+#include "fast_animations.h"
 #include "qml_warnings.h"
 
 #include <QCoroSignal>
@@ -65,6 +66,7 @@ private slots:
         test::failOnWarnings();
         initApp();
         AppTheme::instance().setReduceMotion(true);
+        test::FastAnimations::install();
     }
 
     void init()

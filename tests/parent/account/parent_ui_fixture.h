@@ -12,6 +12,7 @@
 
 #include "account/account_module.h"
 #include "core/standin_server.h"
+#include "fast_animations.h"
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -53,6 +54,7 @@ public:
     // session in memory is forgotten first.
     bool startApp(QSize size = QSize(1280, 1000))
     {
+        FastAnimations::install();
         view.reset();
         ParentApiClient::instance().setSession(std::nullopt);
         view = std::make_unique<QQuickView>();

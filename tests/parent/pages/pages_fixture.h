@@ -15,6 +15,7 @@
 #include "foundation/ui/presenters.h"
 
 #include "await_task.h"
+#include "fast_animations.h"
 #include "child_device.h"
 
 #include <QQmlEngine>
@@ -114,6 +115,7 @@ public:
     // The app frame with `page` (a file of the app's module) as its only page.
     void openPage(const QString &page, QSize size = QSize(1280, 900))
     {
+        FastAnimations::install();
         view = std::make_unique<QQuickView>();
         addAppImportPaths(*view->engine());
         view->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -129,6 +131,7 @@ public:
     // A scene file of the tests' own folder as the window's root, without the app frame.
     void openScene(const QString &file, const QVariantMap &properties, QSize size = QSize(1280, 900))
     {
+        FastAnimations::install();
         view = std::make_unique<QQuickView>();
         addAppImportPaths(*view->engine());
         view->setResizeMode(QQuickView::SizeRootObjectToView);

@@ -1,4 +1,5 @@
 #include "foundation/startup/app_init.h"
+#include "fast_animations.h"
 #include "foundation/state/app_notifiers.h"
 #include "foundation/ui/app_theme.h"
 #include "parent/shell/parent_navigation.h"
@@ -22,6 +23,7 @@ private slots:
         test::failOnWarnings();
         initApp();
         AppTheme::instance().setReduceMotion(true);
+        halcyne::test::FastAnimations::install();
     }
 
     void formsByWindowSize_data()

@@ -3,6 +3,7 @@
 // a session.
 
 #include "foundation/cloud/parent_api_client.h"
+#include "fast_animations.h"
 #include "foundation/platform/haptics.h"
 #include "foundation/startup/app_init.h"
 #include "foundation/state/app_notifiers.h"
@@ -209,6 +210,7 @@ private slots:
         test::failOnWarnings();
         initApp();
         AppTheme::instance().setReduceMotion(true);
+        halcyne::test::FastAnimations::install();
     }
 
     void init()

@@ -164,6 +164,11 @@ QCoro::Task<CloudJson> ParentApiClient::sendCloudRequest(QString method, QString
         || (netError != QNetworkReply::NoError && int(netError) < 100))
         throw offline();
     const int status = statusAttr.toInt();
+    // A redirect that names where to go but reached here was not followed: Qt at times
+    // gives up a same-origin loop this way, after a few rounds and without an error of its
+    // own. No answer of the service arrived either.
+    if (status >= 300 && status < 400 && status != 304 && raw->hasRawHeader("Location"))
+        throw offline();
 
     const QByteArray bytes = raw->readAll();
     CloudJson reply_object = CloudJson::object();

@@ -89,6 +89,15 @@ double KitShadow::padding() const
     return std::ceil(m_blur * 1.2 + std::max(std::abs(m_dx), std::abs(m_dy))) + 2;
 }
 
+QString KitShadow::sharedPictureKey() const
+{
+    // Every input of the picture, the exact size included (it is painted from it).
+    const auto exact = [](double v) { return QString::number(v, 'g', 17); };
+    return QStringLiteral("shadow/%1/%2/%3/%4/%5/%6x%7%8")
+        .arg(QString::number(m_color.rgba64()), exact(m_radius), exact(m_blur), exact(m_dx), exact(m_dy),
+             exact(width()), exact(height()), antialiasing() ? QString() : QStringLiteral("/aliased"));
+}
+
 PaintedTextureItem::Picture KitShadow::picture() const
 {
     return [size = size(), pad = padding(), color = m_color, radius = m_radius, blur = m_blur, dx = m_dx,

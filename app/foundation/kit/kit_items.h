@@ -43,6 +43,8 @@ Q_SIGNALS:
     void changed();
 protected:
     Picture picture() const override;
+    // Cards of one size cast the same shadow: one texture for all of them.
+    QString sharedPictureKey() const override;
 private:
     void changedInput();
     QColor m_color = QColor(0, 0, 0, 60);

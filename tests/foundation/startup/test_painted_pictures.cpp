@@ -327,6 +327,34 @@ private slots:
         QVERIFY(view.grab().copy(0, 100, 400, 200) == dark.copy(0, 100, 400, 200));
     }
 
+    // Shadows with the same inputs and size share one picture; any other input, or
+    // size, paints its own.
+    void equalShadowsShareOnePicture()
+    {
+        View view(QSize(400, 300));
+        const auto shadow = [&](QRectF rect, QColor color) {
+            auto *s = place<kit::KitShadow>(view.root, rect);
+            s->setColor(color);
+            s->setRadius(12);
+            s->setBlur(16);
+            s->setDy(4);
+            return s;
+        };
+        const QColor grey(0, 0, 0, 40);
+        auto *first = shadow(QRectF(10, 10, 120, 60), grey);
+        auto *second = shadow(QRectF(10, 100, 120, 60), grey);
+        auto *tinted = shadow(QRectF(200, 10, 120, 60), QColor(80, 0, 120, 40));
+        auto *wider = shadow(QRectF(200, 100, 121, 60), grey);
+        view.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+        const QImage shown = view.grab();
+        QCOMPARE(first->paintCount() + second->paintCount(), 1);
+        QCOMPARE(tinted->paintCount(), 1);
+        QCOMPARE(wider->paintCount(), 1);
+        // Both show what each would have painted alone.
+        QVERIFY(shown.copy(0, 0, 190, 90) == shown.copy(0, 90, 190, 90));
+    }
+
     // A picture whose item changed size while it was being painted is dropped: the item
     // shows a picture of its new size.
     void sizeChangeWhilePaintingShowsTheNewSize()

@@ -5,15 +5,12 @@
 #include "foundation/startup/app_init.h"
 #include "foundation/startup/app_main.h"
 #include "foundation/store/keychain_prefetch.h"
-#include "foundation/store/keychain_secure_store.h"
 #include "foundation/store/secure_store.h"
 
 #include <QGuiApplication>
 
 int main(int argc, char *argv[])
 {
-    // The keychain client loads while the application and its window are made.
-    halcyne::preloadKeychainClient();
     QGuiApplication app(argc, argv);
     // The values the start-up needs are read while the window is made.
     halcyne::KeychainPrefetch::start({QString::fromLatin1(halcyne::kSessionKey),

@@ -7,8 +7,6 @@
 #include <QTest>
 #include <QUuid>
 
-#include <dlfcn.h>
-
 using namespace halcyne;
 
 class TestKeychainStore : public QObject {
@@ -17,15 +15,6 @@ class TestKeychainStore : public QObject {
     const QString key = QStringLiteral("test.") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 
 private slots:
-    // The client is loaded, and the bus connection opened, on a worker before any store
-    // call; every call below then runs on what the worker set up.
-    void initTestCase()
-    {
-        QVERIFY(!dlopen("libsecret-1.so.0", RTLD_LAZY | RTLD_NOLOAD));
-        preloadKeychainClient();
-        QTRY_VERIFY(dlopen("libsecret-1.so.0", RTLD_LAZY | RTLD_NOLOAD));
-    }
-
     void roundTripAndDelete()
     {
         QCOMPARE(test::await(store.read(key)), std::nullopt);

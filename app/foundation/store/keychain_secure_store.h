@@ -15,9 +15,4 @@ public:
     QCoro::Task<> write(QString key, std::optional<QString> value) override;
 };
 
-// Loads the platform keychain's client and opens its connection on a worker thread, so
-// that the first read does not pay for them on the way to the first window. Both are
-// process-wide; calling it is optional and it returns at once.
-void preloadKeychainClient();
-
 } // namespace halcyne

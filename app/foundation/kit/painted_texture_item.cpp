@@ -319,8 +319,11 @@ void PaintedTextureItem::itemChange(ItemChange change, const ItemChangeData &val
     if (change == ItemDevicePixelRatioHasChanged || change == ItemAntialiasingHasChanged
         || change == ItemSceneChange)
         repaint();
-    else if (change == ItemVisibleHasChanged && value.boolValue && m_dirty)
+    else if (change == ItemVisibleHasChanged && value.boolValue && m_dirty) {
+        // The picture skipped while hidden is painted now.
         polish();
+        update();
+    }
     QQuickItem::itemChange(change, value);
 }
 
@@ -389,6 +392,10 @@ QSGNode *PaintedTextureItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDa
         delete node;
         return nullptr;
     }
+    // The scene graph asks hidden items for their nodes too; a hidden item's picture
+    // waits until it is shown, as it would never be seen.
+    if (m_dirty && !isVisible())
+        return node;
     if (!node) {
         node = new PictureNode(window()->createImageNode());
         m_dirty = true;

@@ -355,6 +355,40 @@ private slots:
         QVERIFY(shown.copy(0, 0, 190, 90) == shown.copy(0, 90, 190, 90));
     }
 
+    // A hidden item paints nothing, be it hidden itself or through its parent (the scene
+    // graph still asks it for its node); shown, it paints once and shows its picture.
+    void hiddenItemsPaintWhenShown()
+    {
+        View view(QSize(400, 300));
+        const auto shadow = [&](QQuickItem *parent, QRectF rect, QColor color) {
+            auto *s = place<kit::KitShadow>(parent, rect);
+            s->setColor(color);
+            s->setRadius(12);
+            s->setBlur(16);
+            return s;
+        };
+        auto *shownOne = shadow(view.root, QRectF(20, 20, 120, 60), QColor(0, 0, 0, 120));
+        auto *hidden = shadow(view.root, QRectF(20, 150, 120, 60), QColor(200, 0, 0, 120));
+        hidden->setVisible(false);
+        auto *box = place<QQuickItem>(view.root, QRectF(200, 20, 200, 280));
+        box->setVisible(false);
+        auto *inHiddenBox = shadow(box, QRectF(20, 0, 121, 60), QColor(0, 0, 200, 120));
+        view.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+        const QImage before = view.grab();
+        QCOMPARE(shownOne->paintCount(), 1);
+        QCOMPARE(hidden->paintCount(), 0);
+        QCOMPARE(inHiddenBox->paintCount(), 0);
+
+        hidden->setVisible(true);
+        box->setVisible(true);
+        const QImage after = view.grab();
+        QCOMPARE(hidden->paintCount(), 1);
+        QCOMPARE(inHiddenBox->paintCount(), 1);
+        QVERIFY(after.copy(0, 130, 180, 110) != before.copy(0, 130, 180, 110));
+        QVERIFY(after.copy(200, 0, 200, 110) != before.copy(200, 0, 200, 110));
+    }
+
     // A picture whose item changed size while it was being painted is dropped: the item
     // shows a picture of its new size.
     void sizeChangeWhilePaintingShowsTheNewSize()

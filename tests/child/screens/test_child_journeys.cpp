@@ -266,10 +266,15 @@ private slots:
         view.reset();
         QTest::qWait(0);
         ChildProtection::instance().setBackendForTesting(nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(device->pendingWork(), 0, 5000);
+        // A closed screen's calls still run on the agent (a refresh waits for the native
+        // side's answers, a turn of the loop each): the agent goes only once they are done.
+        const bool idle = QTest::qWaitFor([this] { return device->pendingWork() == 0; }, 5000);
+        if (!idle)
+            (void)device.release(); // kept alive, as something still runs on it
         device.reset();
         native.reset();
         server.reset();
+        QVERIFY2(idle, "the device still had work running");
     }
 
     void askForMoreTimeAndFollowTheAnswers()

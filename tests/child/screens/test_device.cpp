@@ -5,20 +5,25 @@
 #include "agent/backend/in_app_backend.h"
 #include "agent/device/device_agent.h"
 
+#include "tracking_backend.h"
+
 namespace halcyne::test {
 
 namespace {
 
-class HoldingBackend : public InAppBackend {
+// The next status call can be held, after it has its answer, until it is released.
+class HoldingBackend : public TrackingBackend {
 public:
-    using InAppBackend::InAppBackend;
+    using TrackingBackend::TrackingBackend;
     std::shared_ptr<HeldCall> holdNext;
 
     QCoro::Task<BackendJson> getProtectionStatus() override
     {
+        const Running counted = track();
         std::shared_ptr<HeldCall> held = std::move(holdNext);
         holdNext.reset();
-        BackendJson status = co_await InAppBackend::getProtectionStatus();
+        auto call = InAppBackend::getProtectionStatus();
+        BackendJson status = co_await std::move(call);
         if (held)
             co_await qCoro(held.get(), &HeldCall::released);
         co_return status;
@@ -38,7 +43,7 @@ public:
     }
     ProtectionBackend &backend() override { return *m_backend; }
     void holdNextStatus(std::shared_ptr<HeldCall> held) override { m_backend->holdNext = std::move(held); }
-    int pendingWork() const override { return m_agent->pendingWork(); }
+    int pendingWork() const override { return m_agent->pendingWork() + m_backend->running(); }
     bool isRegistered() const override { return m_agent->isRegistered(); }
 
 private:

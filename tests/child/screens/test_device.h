@@ -23,6 +23,8 @@ public:
     virtual ProtectionBackend &backend() = 0;
     // The next status call is held, after it has its answer, until the call is released.
     virtual void holdNextStatus(std::shared_ptr<HeldCall> held) = 0;
+    // The work the agent set off by itself, and the backend's calls still running on it
+    // (a closed screen's calls included). Destroy the device only once this is zero.
     virtual int pendingWork() const = 0;
     virtual bool isRegistered() const = 0;
 };

@@ -3,11 +3,13 @@
 #include "agent/backend/in_app_backend.h"
 #include "agent/device/device_agent.h"
 
+#include "tracking_backend.h"
+
 namespace halcyne::test {
 
 struct ChildDevice::Parts {
     std::unique_ptr<DeviceAgent> agent;
-    std::unique_ptr<InAppBackend> backend;
+    std::unique_ptr<TrackingBackend> backend;
 };
 
 ChildDevice::ChildDevice(const QString &baseUrl) : d(std::make_unique<Parts>())
@@ -16,7 +18,7 @@ ChildDevice::ChildDevice(const QString &baseUrl) : d(std::make_unique<Parts>())
     options.baseUrl = baseUrl;
     options.responseStartTimeout = std::chrono::milliseconds(5000);
     d->agent = std::make_unique<DeviceAgent>(options);
-    d->backend = std::make_unique<InAppBackend>(*d->agent);
+    d->backend = std::make_unique<TrackingBackend>(*d->agent);
 }
 
 ChildDevice::~ChildDevice() = default;
@@ -33,7 +35,7 @@ bool ChildDevice::isRegistered() const
 
 int ChildDevice::pendingWork() const
 {
-    return d->agent->pendingWork();
+    return d->agent->pendingWork() + d->backend->running();
 }
 
 } // namespace halcyne::test

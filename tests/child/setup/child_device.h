@@ -19,6 +19,8 @@ public:
 
     ProtectionBackend &backend();
     bool isRegistered() const;
+    // The work the agent set off by itself, and the backend's calls still running on it
+    // (a closed screen's included). Destroy the device only once this is zero.
     int pendingWork() const;
 
 private:

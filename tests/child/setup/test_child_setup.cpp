@@ -182,10 +182,14 @@ private slots:
     void cleanup()
     {
         ChildProtection::instance().setBackendForTesting(nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(device->pendingWork(), 0, 5000);
+        // The screens' calls still running on the agent end before it goes.
+        const bool idle = QTest::qWaitFor([this] { return device->pendingWork() == 0; }, 5000);
         app.stop();
+        if (!idle)
+            (void)device.release(); // kept alive, as something still runs on it
         device.reset();
         native.reset();
+        QVERIFY2(idle, "the device still had work running");
     }
 
     // ---- The picker's rules --------------------------------------------------------

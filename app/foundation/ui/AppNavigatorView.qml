@@ -1,14 +1,16 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Halcyne
 
 // Draws an AppNavigator: its pages in a StackView (each page on its own backdrop, with
 // the app's page transition) and its dialogs, sheets, overlays and menus in a modal
 // layer above them. Escape closes a dialog, sheet or menu and the back key also a page,
 // both through the navigator, which refuses the progress overlay, dialogs that are not
-// barrier-dismissible and the first page.
+// barrier-dismissible and the first page. The StackView is the bare template: every
+// transition is the app's own, and a style's would only load Qt Quick Controls before
+// the first frame.
 FocusScope {
     id: view
 
@@ -71,7 +73,7 @@ FocusScope {
             function contains(point: point): bool { return modalLayer.children.length === 0; }
         }
 
-        StackView {
+        T.StackView {
             id: stack
             objectName: "pageStack"
             anchors.fill: parent

@@ -3,6 +3,7 @@
 // the unlock code at the device, moving and removing a device, a device that needs a
 // look, and device names with markup.
 
+#include <utility>
 #include "devices_page_controller.h"
 #include "fast_animations.h"
 #include "pairing_controller.h"
@@ -88,10 +89,12 @@ class TestDevicesJourney : public QObject {
     void click(QQuickItem *item)
     {
         QVERIFY(item);
-        QTRY_VERIFY(item->isVisible() && item->opacity() > 0);
-        QTest::qWait(0);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+        const auto centreOf = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); };
+        // Clicked where it rests: a dialog still moving in, or a list still filling, would
+        // take the click elsewhere.
+        QPointF last(-1, -1);
+        QTRY_VERIFY(item->isVisible() && item->opacity() > 0 && std::exchange(last, centreOf()) == centreOf());
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf().toPoint());
     }
 
     void waitForLoads()

@@ -61,7 +61,11 @@ QQuickItem *PageStack::create(QQmlComponent *component, const QVariantMap &prope
     if (!component)
         return nullptr;
     QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
-    QObject *object = component->createWithInitialProperties(properties, context);
+    // Made at the stack's size, so that nothing in the page is first laid out at none.
+    QVariantMap initial = properties;
+    initial.insert(QStringLiteral("width"), width());
+    initial.insert(QStringLiteral("height"), height());
+    QObject *object = component->createWithInitialProperties(initial, context);
     auto *page = qobject_cast<QQuickItem *>(object);
     if (!page) {
         delete object;

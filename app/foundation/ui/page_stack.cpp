@@ -154,7 +154,9 @@ void PageStack::pop()
 
 void PageStack::transition(Kind kind, QQuickItem *entering, QQuickItem *leaving, std::function<void()> done)
 {
-    if (!leaving || !entering) {
+    // A stack not laid out yet (a window still being made) has no room to move a page
+    // across: its pages take their places at once, as when there is no page to leave.
+    if (!leaving || !entering || width() <= 0 || height() <= 0) {
         if (entering)
             entering->setVisible(true);
         if (done)

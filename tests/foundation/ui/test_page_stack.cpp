@@ -41,11 +41,12 @@ class TestPageStack : public QObject {
     std::unique_ptr<QQuickView> view;
     PageStack *stack() const { return view->rootObject()->property("stack").value<PageStack *>(); }
     QQmlComponent *page() const { return view->rootObject()->property("page").value<QQmlComponent *>(); }
-    QQuickItem *make(const char *op, const QString &name)
+    QQuickItem *make(const char *op, const QString &name) { return make(stack(), op, name); }
+    QQuickItem *make(PageStack *on, const char *op, const QString &name)
     {
         QQuickItem *item = nullptr;
         const QVariantMap properties{{QStringLiteral("name"), name}};
-        QMetaObject::invokeMethod(stack(), op, Q_RETURN_ARG(QQuickItem *, item), Q_ARG(QQmlComponent *, page()),
+        QMetaObject::invokeMethod(on, op, Q_RETURN_ARG(QQuickItem *, item), Q_ARG(QQmlComponent *, page()),
                                   Q_ARG(QVariantMap, properties));
         return item;
     }
@@ -149,6 +150,20 @@ private slots:
         settle();
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(200, 150));
         QCOMPARE(second->property("presses").toInt(), 1);
+    }
+
+    // A stack not laid out yet (pages asked for while the window is being made) has no
+    // room to move a page across: each takes its place at once, fully drawn.
+    void anUnsizedStackPlacesPagesAtOnce()
+    {
+        PageStack unsized(view->rootObject());
+        QQuickItem *first = make(&unsized, "replaceAll", QStringLiteral("first"));
+        QQuickItem *second = make(&unsized, "push", QStringLiteral("second"));
+        QVERIFY(!unsized.busy());
+        QVERIFY(!first->isVisible());
+        QVERIFY(second->isVisible());
+        QCOMPARE(second->opacity(), 1.0);
+        QCOMPARE(second->y(), 0.0);
     }
 };
 

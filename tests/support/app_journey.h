@@ -171,11 +171,11 @@ public:
         return false;
     }
 
-    // Whether no page transition is running (the navigator's StackView is not busy).
+    // Whether no page transition is running (the navigator's page stack is not busy).
     bool pagesSettled() const
     {
         for (QObject *o : all<QObject>()) {
-            if (o->inherits("QQuickStackView") && o->property("busy").toBool())
+            if (o->inherits("halcyne::PageStack") && o->property("busy").toBool())
                 return false;
         }
         return true;

@@ -1,16 +1,13 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Templates as T
 import Halcyne
 
-// Draws an AppNavigator: its pages in a StackView (each page on its own backdrop, with
+// Draws an AppNavigator: its pages in a PageStack (each page on its own backdrop, with
 // the app's page transition) and its dialogs, sheets, overlays and menus in a modal
 // layer above them. Escape closes a dialog, sheet or menu and the back key also a page,
 // both through the navigator, which refuses the progress overlay, dialogs that are not
-// barrier-dismissible and the first page. The StackView is the bare template: every
-// transition is the app's own, and a style's would only load Qt Quick Controls before
-// the first frame.
+// barrier-dismissible and the first page.
 FocusScope {
     id: view
 
@@ -73,51 +70,10 @@ FocusScope {
             function contains(point: point): bool { return modalLayer.children.length === 0; }
         }
 
-        T.StackView {
+        PageStack {
             id: stack
             objectName: "pageStack"
             anchors.fill: parent
-
-            // Entering: fade in and rise from 2.5 % of the height (ease-out); the covered page
-            // dims to 0.6. Leaving: the reverse, with the ease-in curve on the way out.
-            pushEnter: Transition {
-                ParallelAnimation {
-                    NumberAnimation {
-                        property: "opacity"; from: 0; to: 1; duration: 300
-                        easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve
-                    }
-                    NumberAnimation {
-                        property: "y"; from: stack.height * 0.025; to: 0; duration: 300
-                        easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve
-                    }
-                }
-            }
-            pushExit: Transition {
-                NumberAnimation {
-                    property: "opacity"; from: 1; to: 0.6; duration: 300
-                    easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve
-                }
-            }
-            popEnter: Transition {
-                NumberAnimation {
-                    property: "opacity"; from: 0.6; to: 1; duration: 300
-                    easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutReversedCurve
-                }
-            }
-            popExit: Transition {
-                ParallelAnimation {
-                    NumberAnimation {
-                        property: "opacity"; from: 1; to: 0; duration: 300
-                        easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInReversedCurve
-                    }
-                    NumberAnimation {
-                        property: "y"; from: 0; to: stack.height * 0.025; duration: 300
-                        easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInReversedCurve
-                    }
-                }
-            }
-            replaceEnter: pushEnter
-            replaceExit: pushExit
         }
     }
 
@@ -163,7 +119,7 @@ FocusScope {
                 stack.replace(pageHost, props);
                 break;
             case AppNavigator.ReplaceAll:
-                stack.replace(null, pageHost, props);
+                stack.replaceAll(pageHost, props);
                 break;
             case AppNavigator.Pop:
                 stack.pop();

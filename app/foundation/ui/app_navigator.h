@@ -1,6 +1,6 @@
 #pragma once
 
-// The app's navigator: a stack of routes over Qt Quick's StackView (pages) and a modal
+// The app's navigator: a stack of routes over a page stack (pages) and a modal
 // layer (dialogs, sheets, the progress overlay, popup menus), drawn by
 // AppNavigatorView.qml. This object decides; the view only animates what it is told.
 //

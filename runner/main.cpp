@@ -2,10 +2,12 @@
 #include "main_window.h"
 #include "startup_report.h"
 
+#include "foundation/kit/brand_images.h"
 #include "foundation/startup/app_init.h"
 #include "foundation/startup/app_main.h"
 #include "foundation/store/keychain_prefetch.h"
 #include "foundation/store/secure_store.h"
+#include "parent/welcome/welcome_controller.h"
 
 #include <QGuiApplication>
 
@@ -33,11 +35,16 @@ int main(int argc, char *argv[])
     halcyne::KeychainPrefetch::start({QString::fromLatin1(halcyne::kSessionKey),
                                       QString::fromLatin1(halcyne::kThemeKey),
                                       QString::fromLatin1(halcyne::kModeKey)});
+    // So are the brand pictures of a new install's first screen; the ones not asked for
+    // by the time the first frame is shown are dropped then.
+    halcyne::kit::BrandImages::prefetch(halcyne::onboardingBrandImages());
     halcyne::runner::AppDelegate::install(app);
     halcyne::initApp();
 
     halcyne::runner::MainWindow window;
     window.awakeFromNib();
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [] { halcyne::kit::BrandImages::release(); },
+                     Qt::SingleShotConnection);
     if (halcyne::runner::startupReportWanted())
         halcyne::runner::reportFirstFrame(&window);
     halcyne::appMain(&window);

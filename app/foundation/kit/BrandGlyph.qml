@@ -6,7 +6,7 @@ Image {
     property real size: 48
     width: size
     height: size
-    source: "qrc:/Halcyne/assets/brand/glyph_white.png"
+    source: KitRules.brandImage("glyph_white")
     sourceSize: KitRules.brandImageSourceSize(size)
     fillMode: Image.PreserveAspectFit
     smooth: true

@@ -6,7 +6,7 @@ Image {
     property real size: 48
     width: size
     height: size
-    source: "qrc:/Halcyne/assets/brand/mark.png"
+    source: KitRules.brandImage("mark")
     sourceSize: KitRules.brandImageSourceSize(size)
     fillMode: Image.PreserveAspectFit
     smooth: true

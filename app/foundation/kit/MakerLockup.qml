@@ -24,8 +24,7 @@ Column {
         height: lockup.logoHeight
         fillMode: Image.PreserveAspectFit
         sourceSize.height: Math.ceil(lockup.logoHeight * 2)
-        source: lockup.darkVariant ? "qrc:/Halcyne/assets/brand/olvane-labs-dark.png"
-                                   : "qrc:/Halcyne/assets/brand/olvane-labs.png"
+        source: KitRules.brandImage(lockup.darkVariant ? "olvane-labs-dark" : "olvane-labs")
         smooth: true
         mipmap: true
     }

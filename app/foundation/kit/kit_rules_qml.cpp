@@ -1,10 +1,12 @@
 #include "foundation/kit/kit_rules_qml.h"
 
 #include "foundation/format/duration_format.h"
+#include "foundation/kit/brand_images.h"
 #include "foundation/kit/brand_paint.h"
 #include "foundation/kit/kit_rules.h"
 
 #include <QFontMetricsF>
+#include <QQmlEngine>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -177,6 +179,11 @@ QSize KitRules::brandImageSourceSize(double size) const
 {
     const int side = int(std::ceil(size * 2));
     return QSize(side, side);
+}
+
+QUrl KitRules::brandImage(const QString &name) const
+{
+    return BrandImages::url(qmlEngine(this), name);
 }
 
 QFont KitRules::resized(const QFont &base, double px) const

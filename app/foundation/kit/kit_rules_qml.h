@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QObject>
 #include <QSize>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -68,6 +69,9 @@ public:
     // The pixel size to decode a square brand image shown `size` wide: twice that,
     // rounded up, so it stays sharp on dense screens.
     Q_INVOKABLE QSize brandImageSourceSize(double size) const;
+    // The source of the brand picture `name` ("glyph_white", "mark", "olvane-labs",
+    // "olvane-labs-dark"), drawn through the brand image provider.
+    Q_INVOKABLE QUrl brandImage(const QString &name) const;
     // A font of `px` logical pixels (fractional sizes allowed), weight and letter spacing,
     // in "Sora" when sora is true.
     Q_INVOKABLE QFont font(double px, int weight, double letterSpacing = 0, bool sora = false) const;

@@ -3,6 +3,7 @@
 // The first-run welcome screen's choice of whose device this is, and the layout rules
 // of the onboarding frame that the welcome, account and set-up screens sit in.
 
+#include "foundation/kit/brand_images.h"
 #include "parent/welcome/screen_route.h"
 
 #include <QCoroTask>
@@ -19,6 +20,11 @@ namespace halcyne {
 // brand glyph only in the two-pane form at a window height of 760 px or more.
 bool onboardingIsWide(double windowWidth);
 bool onboardingShowsLargeGlyph(double windowWidth, double windowHeight);
+
+// The brand pictures the onboarding frame shows, at the sizes it shows them, in either
+// form and theme: the first screen of a new install, decoded ahead while the program
+// starts.
+QList<kit::BrandImageRequest> onboardingBrandImages();
 
 class OnboardingRules : public QObject {
     Q_OBJECT

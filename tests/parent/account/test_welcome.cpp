@@ -79,6 +79,35 @@ private slots:
         QCOMPARE(glyph->isVisible(), largeGlyph);
     }
 
+    // The brand pictures decoded ahead for the first screen are the ones the onboarding
+    // frame shows, at its sizes, in both forms: none is left to decode while it is built.
+    void brandPicturesOfTheFrameAreTheOnesDecodedAhead()
+    {
+        const QList<kit::BrandImageRequest> ahead = onboardingBrandImages();
+        const auto normalized = [](QSize size) { return QSize(std::max(size.width(), 0), std::max(size.height(), 0)); };
+        for (const QSize window : {QSize(1280, 1000), QSize(600, 1000)}) {
+            QVERIFY(ui.startApp(window));
+            QTRY_COMPARE(ui.topScreenName(), QStringLiteral("WelcomeScreen"));
+            QList<QQuickItem *> images;
+            const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+                if (item->property("source").toUrl().host() == QLatin1String("halcynebrand"))
+                    images << item;
+                for (QQuickItem *child : item->childItems())
+                    collect(child);
+            };
+            collect(ui.topScreen());
+            QVERIFY(images.size() >= 2);
+            for (QQuickItem *image : std::as_const(images)) {
+                const kit::BrandImageRequest shown{image->property("source").toUrl().path().mid(1),
+                                                   normalized(image->property("sourceSize").toSize())};
+                QVERIFY2(ahead.contains(shown), qPrintable(QStringLiteral("%1 at %2x%3 is not decoded ahead")
+                                                               .arg(shown.name)
+                                                               .arg(shown.sourceSize.width())
+                                                               .arg(shown.sourceSize.height())));
+            }
+        }
+    }
+
     void parentChoiceStoresTheModeBeforeSignIn()
     {
         auto owned = std::make_unique<GatedStore>();

@@ -21,6 +21,8 @@ function(halcyne_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  # Every QTRY_* waits promptly: it looks again after every pass of the event loop.
+  target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/prompt_waits.h)
   set(_env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software HALCYNE_TEST_BIN=${CMAKE_BINARY_DIR}/bin
       ${HALCYNE_SANITIZER_ENV} ${T_ENV})
   set(_timeout 300)

@@ -10,7 +10,7 @@
 // The time-outs and the messages on failure are QtTest's own.
 //
 // Every test is compiled with this header included first (see cmake/Testing.cmake), so
-// the QTRY_* macros of every test wait this way.
+// the QTRY_* macros of every test wait this way; waitFor() stands in for qWaitFor.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

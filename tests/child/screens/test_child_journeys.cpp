@@ -108,7 +108,7 @@ class TestChildJourneys : public QObject {
         AppActivation::instance().notifyResumed();
         // The callers check what the refresh brought; a refresh that did not come shows there.
         (void)applied.wait(2000);
-        (void)QTest::qWaitFor([this] { return device->pendingWork() == 0; }, 2000);
+        (void)halcyne::test::waitFor([this] { return device->pendingWork() == 0; }, 2000);
     }
     // A minute on (the agent asks for its policy at most once a minute), then a refresh.
     void resumeAMinuteLater()
@@ -281,7 +281,7 @@ private slots:
         ChildProtection::instance().setBackendForTesting(nullptr);
         // A closed screen's calls still run on the agent (a refresh waits for the native
         // side's answers, a turn of the loop each): the agent goes only once they are done.
-        const bool idle = QTest::qWaitFor([this] { return device->pendingWork() == 0; }, 5000);
+        const bool idle = halcyne::test::waitFor([this] { return device->pendingWork() == 0; }, 5000);
         if (!idle)
             (void)device.release(); // kept alive, as something still runs on it
         device.reset();

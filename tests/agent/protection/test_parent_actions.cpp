@@ -91,7 +91,7 @@ class TestParentActions : public QObject {
     // The events reported so far, oldest first.
     QList<Json> events()
     {
-        if (!QTest::qWaitFor([this] { return agent->pendingWork() == 0; }, 5000))
+        if (!halcyne::test::waitFor([this] { return agent->pendingWork() == 0; }, 5000))
             qWarning("detached work still running");
         QList<Json> out;
         for (const auto &r : cloud->requestLog())

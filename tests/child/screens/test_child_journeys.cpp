@@ -7,6 +7,7 @@
 #include "test_device.h"
 
 #include "child/access/pin_pad_layout.h"
+#include "child/home/child_rows_model.h"
 #include "child/protection/child_protection.h"
 #include "foundation/cloud/parent_api_client.h"
 #include "foundation/platform/app_activation.h"
@@ -107,7 +108,7 @@ class TestChildJourneys : public QObject {
         AppActivation::instance().notifyResumed();
         // The callers check what the refresh brought; a refresh that did not come shows there.
         (void)applied.wait(2000);
-        (void)QTest::qWaitFor([this] { return device->pendingWork() == 0; }, 2000);
+        (void)halcyne::test::waitFor([this] { return device->pendingWork() == 0; }, 2000);
     }
     // A minute on (the agent asks for its policy at most once a minute), then a refresh.
     void resumeAMinuteLater()
@@ -134,6 +135,18 @@ class TestChildJourneys : public QObject {
             if (r.value("status", std::string()) == "pending")
                 return QString::fromStdString(r["id"].get<std::string>());
         return {};
+    }
+    // Whether the home lists the request as waiting for an answer: the home tells of an
+    // answer only to a request it has seen waiting.
+    bool homeListsAsPending(const QString &requestId) const
+    {
+        auto *rows = home() ? home()->property("requests").value<ChildRowsModel *>() : nullptr;
+        if (!rows)
+            return false;
+        for (const QVariantMap &row : rows->rows())
+            if (row.value(QStringLiteral("requestId")).toString() == requestId)
+                return row.value(QStringLiteral("answerKind")).toString() == QLatin1String("pending");
+        return false;
     }
     sd::Device *theDevice()
     {
@@ -268,7 +281,7 @@ private slots:
         ChildProtection::instance().setBackendForTesting(nullptr);
         // A closed screen's calls still run on the agent (a refresh waits for the native
         // side's answers, a turn of the loop each): the agent goes only once they are done.
-        const bool idle = QTest::qWaitFor([this] { return device->pendingWork() == 0; }, 5000);
+        const bool idle = halcyne::test::waitFor([this] { return device->pendingWork() == 0; }, 5000);
         if (!idle)
             (void)device.release(); // kept alive, as something still runs on it
         device.reset();
@@ -296,6 +309,7 @@ private slots:
         // The parent approves through the parent API; the child home learns of it.
         QString id;
         QTRY_VERIFY(!(id = pendingRequestId()).isEmpty());
+        QTRY_VERIFY(homeListsAsPending(id));
         parentCall(ParentApiClient::instance().decideRequest(id, true, 30));
         QVERIFY(resumeUntil([this] { return homeText("timeLeftFigure") == QLatin1String("0h 30m"); }));
         QTRY_COMPARE(countToasts(QStringLiteral("Your parent said yes: 30 more minutes.")), 1);
@@ -312,6 +326,7 @@ private slots:
         tap(inTop("sendRequest"));
         QTRY_COMPARE(countToasts(QStringLiteral("Sent! Your parent will get a message.")), 2);
         QTRY_VERIFY(!(id = pendingRequestId()).isEmpty());
+        QTRY_VERIFY(homeListsAsPending(id));
         parentCall(ParentApiClient::instance().decideRequest(id, false, std::nullopt));
         QVERIFY(resumeUntil([this] { return countToasts(QStringLiteral("Your parent said not now to 15 more minutes.")) == 1; }));
 

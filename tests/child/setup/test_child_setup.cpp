@@ -183,7 +183,7 @@ private slots:
     {
         ChildProtection::instance().setBackendForTesting(nullptr);
         // The screens' calls still running on the agent end before it goes.
-        const bool idle = QTest::qWaitFor([this] { return device->pendingWork() == 0; }, 5000);
+        const bool idle = halcyne::test::waitFor([this] { return device->pendingWork() == 0; }, 5000);
         app.stop();
         if (!idle)
             (void)device.release(); // kept alive, as something still runs on it

@@ -44,7 +44,7 @@ void ChildDevice::setHealth(QVariantMap health)
 
 bool ChildDevice::waitIdle()
 {
-    return QTest::qWaitFor([this] { return d->agent->pendingWork() == 0; }, 5000);
+    return halcyne::test::waitFor([this] { return d->agent->pendingWork() == 0; }, 5000);
 }
 
 QString ChildDevice::registerWithCode(const QString &code)

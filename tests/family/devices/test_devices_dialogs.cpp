@@ -65,7 +65,7 @@ class TestDevicesDialogs : public QObject {
     {
         for (int i = 0; i < seconds; ++i) {
             clock->advance(1000);
-            QVERIFY(QTest::qWaitFor(repliesLanded, 5000));
+            QVERIFY(halcyne::test::waitFor(repliesLanded, 5000));
         }
     }
 
@@ -92,7 +92,7 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY(QTest::qWaitFor(repliesLanded, 5000)); // replies still on their way find their dialog gone
+        QVERIFY(halcyne::test::waitFor(repliesLanded, 5000)); // replies still on their way find their dialog gone
         server.reset();
     }
 
@@ -157,7 +157,7 @@ private slots:
             unlock.componentComplete();
         }
         // The replies land with no dialog left to take them: no countdown starts.
-        QVERIFY(QTest::qWaitFor(repliesLanded, 5000));
+        QVERIFY(halcyne::test::waitFor(repliesLanded, 5000));
         QCOMPARE(clock->pending(), pending);
     }
 

@@ -10,6 +10,7 @@
 #include "settle.h"
 
 #include <QImage>
+#include <QImageWriter>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -78,6 +79,15 @@ class TestKitRender : public QObject {
 
     QQuickView *view() { return views[QString::fromLatin1(QTest::currentDataTag())].get(); }
 
+    // Writes the picture as this row's PNG file, lightly compressed: the pixels are
+    // the same, and the default level takes about twice as long to write a big picture.
+    static bool save(const QImage &shot, const QString &folder)
+    {
+        QImageWriter writer(QDir(folder).filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png")));
+        writer.setQuality(80); // zlib level 1
+        return writer.write(shot);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -116,8 +126,7 @@ private slots:
         const QImage shot = shown->grabWindow();
         QVERIFY(!shot.isNull());
         QCOMPARE(shot.size(), size * shown->devicePixelRatio());
-        const QString file = QDir(out).filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
-        QVERIFY(shot.save(file));
+        QVERIFY(save(shot, out));
         // On a wide window no glow reaches the top-left corner: the canvas colour shows.
         if (size.width() >= 900)
             QCOMPARE(shot.pixelColor(2, 2).name(), dark ? QStringLiteral("#0f0c1d") : QStringLiteral("#f8f6fc"));
@@ -146,7 +155,7 @@ private slots:
         // The lift, the shadow and the sheen run out.
         QTRY_VERIFY_WITH_TIMEOUT(test::settled(shown->rootObject()), 10000);
         const QImage shot = shown->grabWindow();
-        QVERIFY(shot.save(QDir(out).filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"))));
+        QVERIFY(save(shot, out));
     }
 };
 

@@ -63,10 +63,10 @@ public:
         if (!ready.wait(5000) || !QTest::qWaitForWindowExposed(view.get()))
             return false;
         // The start-up sizes the window as it shows it; resize once that has settled.
-        if (!QTest::qWaitFor([&] { return view->rootObject() && view->rootObject()->width() == 1280; }))
+        if (!halcyne::test::waitFor([&] { return view->rootObject() && view->rootObject()->width() == 1280; }))
             return false;
         view->resize(size);
-        return QTest::qWaitFor([&] { return view->rootObject()->size() == QSizeF(size); });
+        return halcyne::test::waitFor([&] { return view->rootObject()->size() == QSizeF(size); });
     }
 
     AppNavigator *navigator() const { return AppNavigator::root(); }

@@ -20,7 +20,7 @@ struct ChildDevice::Parts {
 
     void settle()
     {
-        if (!QTest::qWaitFor([this] { return agent->pendingWork() == 0; }, 5000))
+        if (!halcyne::test::waitFor([this] { return agent->pendingWork() == 0; }, 5000))
             qWarning("the device agent's detached work did not end");
     }
 };

@@ -175,7 +175,7 @@ public:
         // Sheets and dialogs slide in: wait until the item rests inside the window.
         QPointF centre;
         QPointF last(-1, -1);
-        const bool settled = QTest::qWaitFor([&] {
+        const bool settled = halcyne::test::waitFor([&] {
             reveal(item);
             centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
             const bool still = centre == last;

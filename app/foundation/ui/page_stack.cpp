@@ -112,28 +112,28 @@ QQuickItem *PageStack::push(QQmlComponent *component, const QVariantMap &propert
 
 QQuickItem *PageStack::replace(QQmlComponent *component, const QVariantMap &properties)
 {
-    finishTransition();
-    QQuickItem *page = create(component, properties);
-    if (!page)
-        return nullptr;
-    QQuickItem *replaced = m_pages.isEmpty() ? nullptr : m_pages.takeLast().data();
-    m_pages.append(page);
-    Q_EMIT depthChanged();
-    transition(Kind::Push, page, replaced, [replaced = QPointer<QQuickItem>(replaced)] { discard(replaced); });
-    return page;
+    return replaceTop(component, properties, false);
 }
 
 QQuickItem *PageStack::replaceAll(QQmlComponent *component, const QVariantMap &properties)
+{
+    return replaceTop(component, properties, true);
+}
+
+QQuickItem *PageStack::replaceTop(QQmlComponent *component, const QVariantMap &properties, bool andCovered)
 {
     finishTransition();
     QQuickItem *page = create(component, properties);
     if (!page)
         return nullptr;
     QQuickItem *replaced = m_pages.isEmpty() ? nullptr : m_pages.takeLast().data();
-    // Only the page on show leaves with the transition; the covered ones go at once.
-    for (const QPointer<QQuickItem> &covered : std::as_const(m_pages))
-        discard(covered);
-    m_pages = {page};
+    if (andCovered) {
+        // Only the page on show leaves with the transition; the covered ones go at once.
+        for (const QPointer<QQuickItem> &covered : std::as_const(m_pages))
+            discard(covered);
+        m_pages.clear();
+    }
+    m_pages.append(page);
     Q_EMIT depthChanged();
     transition(Kind::Push, page, replaced, [replaced = QPointer<QQuickItem>(replaced)] { discard(replaced); });
     return page;

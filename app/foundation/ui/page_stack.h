@@ -53,6 +53,9 @@ protected:
 
 private:
     enum class Kind { Push, Pop };
+    // The page on show replaced by a new one made from `component`; with `andCovered`, the
+    // pages under it go too.
+    QQuickItem *replaceTop(QQmlComponent *component, const QVariantMap &properties, bool andCovered);
     QQuickItem *create(QQmlComponent *component, const QVariantMap &properties);
     // Runs the transition of `entering` over `leaving` (either may be null), then
     // `done`; without a page to leave, the entering one simply shows.

@@ -5,9 +5,9 @@ import Halcyne
 Column {
     id: lockup
     property real logoHeight: 28
-    property bool onDark: false
+    property bool overDark: false // drawn over a dark surface
     property bool showCaption: false
-    readonly property bool darkVariant: onDark || Theme.dark
+    readonly property bool darkVariant: overDark || Theme.dark
     spacing: 6
 
     Text {

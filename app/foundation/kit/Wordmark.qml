@@ -5,21 +5,21 @@ import Halcyne
 Column {
     id: mark
     property real wordScale: 1 // the wordmark's scale (Item.scale stays a transform)
-    property bool onDark: false
+    property bool overDark: false // drawn over a dark surface
     spacing: 4 * wordScale
 
     Text {
         objectName: "makerLine"
         text: "OLVANE"
         font: KitRules.font(10.5 * mark.wordScale, 500, 0.42 * 10.5 * mark.wordScale, true)
-        color: Theme.alpha(mark.onDark ? "white" : Theme.foreground, 0.72)
+        color: Theme.alpha(mark.overDark ? "white" : Theme.foreground, 0.72)
         lineHeightMode: Text.FixedHeight
         lineHeight: 10.5 * mark.wordScale
         textFormat: Text.PlainText
     }
     Text {
         objectName: "productLinePlain"
-        visible: mark.onDark
+        visible: mark.overDark
         text: "HALCYNE"
         font: KitRules.font(16.5 * mark.wordScale, 600, 0.16 * 16.5 * mark.wordScale, true)
         color: "white"
@@ -29,7 +29,7 @@ Column {
     }
     GradientText {
         objectName: "productLineGradient"
-        visible: !mark.onDark
+        visible: !mark.overDark
         width: implicitWidth
         height: implicitHeight
         text: "HALCYNE"

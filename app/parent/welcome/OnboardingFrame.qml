@@ -56,8 +56,7 @@ Item {
                     Wordmark {
                         id: wordmark
                         wordScale: 0.9
-                        // Set once here: a binding written "onDark:" reads as a signal handler.
-                        Component.onCompleted: wordmark.onDark = true
+                        overDark: true
                         anchors.verticalCenter: parent.verticalCenter
                         transformOrigin: Item.Left
                         scale: implicitWidth > 0 ? Math.min(1, wordmarkSlot.width / implicitWidth) : 1
@@ -117,7 +116,7 @@ Item {
                 Layout.topMargin: 36
                 logoHeight: 22
                 showCaption: true
-                Component.onCompleted: panelLockup.onDark = true
+                overDark: true
             }
         }
     }

@@ -172,13 +172,13 @@ BrandBackdrop {
                         Row {
                             spacing: 14
                             BrandGlyph { size: 44 }
-                            Wordmark { onDark: true; wordScale: 1.4; anchors.verticalCenter: parent.verticalCenter }
+                            Wordmark { overDark: true; wordScale: 1.4; anchors.verticalCenter: parent.verticalCenter }
                         }
                         MakerLockup {
                             visible: gallery.wide
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            onDark: true
+                            overDark: true
                             showCaption: true
                             logoHeight: 22
                         }

@@ -86,8 +86,13 @@ private slots:
         const QList<kit::BrandImageRequest> ahead = onboardingBrandImages();
         const auto normalized = [](QSize size) { return QSize(std::max(size.width(), 0), std::max(size.height(), 0)); };
         for (const QSize window : {QSize(1280, 1000), QSize(600, 1000)}) {
+            // Not even for a moment does the frame ask for a picture that is not ahead.
+            kit::BrandImages::prefetch(ahead);
+            const int decodedBefore = kit::BrandImages::decodedOnRequest();
             QVERIFY(ui.startApp(window));
             QTRY_COMPARE(ui.topScreenName(), QStringLiteral("WelcomeScreen"));
+            QCOMPARE(kit::BrandImages::decodedOnRequest(), decodedBefore);
+            kit::BrandImages::release();
             QList<QQuickItem *> images;
             const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
                 if (item->property("source").toUrl().host() == QLatin1String("halcynebrand"))

@@ -206,6 +206,30 @@ private slots:
         QCOMPARE(reads->started, 3);
     }
 
+    // A keyring may be slow to answer: the window and the app's frame are made meanwhile,
+    // and nothing is shown until the first screen is in.
+    void frameIsBuiltWhileTheStoreIsRead()
+    {
+        auto gated = std::make_unique<GatedStore>();
+        GatedStore *reads = gated.get();
+        installSecureStore(std::move(gated));
+        QQuickView view;
+        AppStartup *startup = appMain(&view);
+        QSignalSpy ready(startup, &AppStartup::viewReady);
+        QTRY_COMPARE(reads->started, 3);
+        QVERIFY(view.rootObject());
+        QVERIFY(view.rootObject()->findChild<QObject *>(QStringLiteral("rootNavigator")));
+        QCOMPARE(shownScreen(view), QString());
+        QCOMPARE(view.size(), QSize(1280, 840));
+        QVERIFY(!view.isVisible());
+        QCOMPARE(ready.count(), 0);
+
+        Q_EMIT reads->opened();
+        QVERIFY(ready.wait(5000));
+        QCOMPARE(shownScreen(view), QStringLiteral("WelcomeScreen"));
+        QTRY_VERIFY(view.isVisible());
+    }
+
     void storeFailureShowsMessageAndRetries()
     {
         store->failWith = QStringLiteral("The keyring is locked.");

@@ -25,12 +25,6 @@ const QSize kInitialSize(1280, 840);
 const QSize kMinimumSize(420, 640);
 const QUrl kRootView(QStringLiteral("qrc:/Halcyne/AppRoot.qml"));
 const QUrl kFailureView(QStringLiteral("qrc:/Halcyne/StartupErrorView.qml"));
-
-// Where the root view finds a first screen: by its name, beside the root view.
-QUrl firstScreenUrl(FirstScreen screen)
-{
-    return QUrl(QStringLiteral("qrc:/Halcyne/%1.qml").arg(firstScreenName(screen)));
-}
 } // namespace
 
 QCoro::Task<> loadStoredSession()
@@ -106,7 +100,10 @@ QCoro::Task<> setUpMainWindow(WindowManager wm)
     wm.centre();
     wm.setMinimumSize(kMinimumSize);
     wm.setTitle(QString::fromLatin1(AppStartup::kWindowTitle));
-    // Not awaited: the root view may be built while the window is still being shown.
+}
+
+void showMainWindow(WindowManager wm)
+{
     [](WindowManager w) -> QCoro::Task<> {
         try {
             co_await w.showAndFocus();
@@ -116,7 +113,11 @@ QCoro::Task<> setUpMainWindow(WindowManager wm)
     }(wm);
 }
 
-AppStartup::AppStartup(QQuickView *view, QObject *parent) : QObject(parent), m_view(view) {}
+AppStartup::AppStartup(QQuickView *view, QObject *parent) : QObject(parent), m_view(view)
+{
+    // The engine loads the frame's types on its loader thread from now on.
+    preload(kRootView);
+}
 
 // The start-up object goes with its window, which may close while a read of the store
 // is pending: every continuation checks `self` before touching a member.
@@ -152,26 +153,26 @@ QCoro::Task<> AppStartup::run()
     QPointer<AppStartup> self(this);
     try {
         initApp();
-        // The engine loads the frame's types on its loader thread while the keyring answers.
-        preload(kRootView);
-        const bool restored = co_await restoreStoredValues();
-        if (self && restored && m_view) {
-            preload(firstScreenUrl(chooseFirstScreen(m_mode, ParentApiClient::instance().hasSession())));
-            // The window opens at its first size in the stored brightness: its backdrop, the
-            // largest picture of the first frame, is painted on a worker while the view is built.
-            const QScreen *screen = m_view->screen();
-            kit::prepaintBrandBackdrop(kInitialSize, screen ? screen->devicePixelRatio() : qApp->devicePixelRatio(),
-                                       AppTheme::instance().dark());
-        }
-        if (!self || !m_view)
-            co_return;
+        // Neither the window nor the app's frame depends on what is stored: both are made
+        // while the keyring answers. The window is shown once its first screen is in.
         co_await setUpMainWindow(WindowManager(m_view));
         if (!self || !m_view)
             co_return;
-        if (restored)
+        buildRoot();
+        const bool restored = co_await restoreStoredValues();
+        if (!self || !m_view)
+            co_return;
+        if (restored) {
+            // The first page's backdrop, the largest picture of the first frame, is painted
+            // on a worker in the stored brightness while the page is built.
+            const QScreen *screen = m_view->screen();
+            kit::prepaintBrandBackdrop(kInitialSize, screen ? screen->devicePixelRatio() : qApp->devicePixelRatio(),
+                                       AppTheme::instance().dark());
             showRoot();
-        else
+        } else {
             showFailure();
+        }
+        showMainWindow(WindowManager(m_view));
     } catch (const std::exception &e) {
         qWarning() << "Halcyne start-up failed:" << e.what();
     }
@@ -207,13 +208,23 @@ void AppStartup::preload(const QUrl &url)
     connect(this, &AppStartup::viewReady, component, &QObject::deleteLater);
 }
 
-void AppStartup::showRoot()
+void AppStartup::buildRoot()
 {
-    m_root = new AppRootController(m_mode, ParentApiClient::instance().hasSession(), this);
-    m_view->setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(m_root)}});
+    if (m_root)
+        m_root->deleteLater();
+    m_root = new AppRootController(this);
+    m_view->setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(m_root.data())}});
     m_view->setSource(kRootView);
     if (m_view->status() == QQuickView::Error)
         qWarning() << "Halcyne root view failed to load:" << m_view->errors();
+}
+
+void AppStartup::showRoot()
+{
+    // After a failed read the failure view stands where the root view was.
+    if (!m_root || m_view->source() != kRootView)
+        buildRoot();
+    m_root->choose(m_mode, ParentApiClient::instance().hasSession());
     warmUpAfterFirstFrame();
     Q_EMIT viewReady();
 }

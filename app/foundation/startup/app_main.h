@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/startup/app_root_controller.h"
 #include "foundation/startup/window_manager.h"
 
 #include <QCoroTask>
@@ -13,17 +14,16 @@ class QQuickView;
 
 namespace halcyne {
 
-class AppRootController;
-
 // Reads "session" into the parent API client.
 QCoro::Task<> loadStoredSession();
 // Reads "theme" into appThemeMode ("light", "dark"; anything else follows the system).
 QCoro::Task<> loadStoredThemeMode();
 // The stored "mode", or none.
 QCoro::Task<std::optional<QString>> loadStoredMode();
-// Applies the window settings, then starts showing and focusing the window without
-// waiting for it.
+// Applies the window settings; the window is not shown yet.
 QCoro::Task<> setUpMainWindow(WindowManager windowManager);
+// Starts showing and focusing the window without waiting for it.
+void showMainWindow(WindowManager windowManager);
 
 // The start-up of the app in one window: restores what the app remembers, sets up
 // the window and opens the root view. When the secure store cannot be read the
@@ -49,7 +49,7 @@ public:
     QString failureTitle() const { return m_failureTitle; }
     QString failureDetail() const { return m_failureDetail; }
     bool retrying() const { return m_retrying; }
-    AppRootController *root() const { return m_root; }
+    AppRootController *root() const { return m_root.data(); }
 
 Q_SIGNALS:
     void failureChanged();
@@ -64,6 +64,8 @@ private:
     void preload(const QUrl &url);
     // Steps 3 to 5: true when the stored values were read.
     QCoro::Task<bool> restoreStoredValues();
+    // Builds the root view, with no screen until the first one is chosen.
+    void buildRoot();
     void showRoot();
     void showFailure();
 
@@ -72,7 +74,7 @@ private:
     QString m_failureTitle;
     QString m_failureDetail;
     bool m_retrying = false;
-    AppRootController *m_root = nullptr;
+    QPointer<AppRootController> m_root;
 };
 
 // The app's entry point as the host program starts it: runs the start-up in the

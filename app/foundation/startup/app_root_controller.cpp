@@ -26,10 +26,15 @@ QString firstScreenName(FirstScreen screen)
     return QStringLiteral("WelcomeScreen");
 }
 
-AppRootController::AppRootController(std::optional<QString> startMode, bool hasSession, QObject *parent)
-    : QObject(parent), m_startMode(std::move(startMode)),
-      m_firstScreen(chooseFirstScreen(m_startMode, hasSession))
+AppRootController::AppRootController(QObject *parent) : QObject(parent) {}
+
+void AppRootController::choose(std::optional<QString> startMode, bool hasSession)
 {
+    if (m_firstScreen)
+        return;
+    m_startMode = std::move(startMode);
+    m_firstScreen = chooseFirstScreen(m_startMode, hasSession);
+    Q_EMIT chosen();
 }
 
 } // namespace halcyne

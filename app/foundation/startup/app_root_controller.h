@@ -17,25 +17,33 @@ FirstScreen chooseFirstScreen(const std::optional<QString> &startMode, bool hasS
 // The screen's name as its QML type is called ("ChildHomeScreen", ...).
 QString firstScreenName(FirstScreen screen);
 
-// What the root view shows: the start mode read at start (fixed for the life of the
-// root view) and the first screen chosen from it.
+// What the root view shows. The view is built while the stored values are still being
+// read, so it starts with no screen; once the start mode read at start is known the
+// first screen is chosen from it, once for the life of the root view.
 class AppRootController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the start-up")
-    Q_PROPERTY(QString startMode READ startMode CONSTANT)
-    Q_PROPERTY(QString firstScreen READ firstScreen CONSTANT)
+    Q_PROPERTY(QString startMode READ startMode NOTIFY chosen)
+    // Empty until chosen.
+    Q_PROPERTY(QString firstScreen READ firstScreen NOTIFY chosen)
 
 public:
-    AppRootController(std::optional<QString> startMode, bool hasSession, QObject *parent = nullptr);
+    explicit AppRootController(QObject *parent = nullptr);
+
+    // Chooses the first screen; later calls change nothing.
+    void choose(std::optional<QString> startMode, bool hasSession);
+    bool hasChosen() const { return m_firstScreen.has_value(); }
 
     QString startMode() const { return m_startMode.value_or(QString()); }
-    QString firstScreen() const { return firstScreenName(m_firstScreen); }
-    FirstScreen firstScreenKind() const { return m_firstScreen; }
+    QString firstScreen() const { return m_firstScreen ? firstScreenName(*m_firstScreen) : QString(); }
+
+Q_SIGNALS:
+    void chosen();
 
 private:
     std::optional<QString> m_startMode;
-    FirstScreen m_firstScreen;
+    std::optional<FirstScreen> m_firstScreen;
 };
 
 } // namespace halcyne

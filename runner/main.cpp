@@ -7,6 +7,7 @@
 #include "foundation/startup/app_main.h"
 #include "foundation/store/keychain_prefetch.h"
 #include "foundation/store/secure_store.h"
+#include "foundation/ui/font_warm_up.h"
 #include "parent/welcome/welcome_controller.h"
 
 #include <QGuiApplication>
@@ -38,6 +39,8 @@ int main(int argc, char *argv[])
     // So are the brand pictures of a new install's first screen; the ones not asked for
     // by the time the first frame is shown are dropped then.
     halcyne::kit::BrandImages::prefetch(halcyne::onboardingBrandImages());
+    // And fontconfig's lookups, which the first screen's text waits for otherwise.
+    halcyne::warmUpFonts();
     halcyne::runner::AppDelegate::install(app);
     halcyne::initApp();
 

@@ -33,7 +33,6 @@ public:
 
     // Chooses the first screen; later calls change nothing.
     void choose(std::optional<QString> startMode, bool hasSession);
-    bool hasChosen() const { return m_firstScreen.has_value(); }
 
     QString startMode() const { return m_startMode.value_or(QString()); }
     QString firstScreen() const { return m_firstScreen ? firstScreenName(*m_firstScreen) : QString(); }

@@ -111,7 +111,6 @@ Item {
                 textFormat: Text.PlainText
             }
             MakerLockup {
-                id: panelLockup
                 visible: frame.wide
                 Layout.topMargin: 36
                 logoHeight: 22

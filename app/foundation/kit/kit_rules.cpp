@@ -163,4 +163,9 @@ int floatingGlyphSize(double windowWidth)
     return windowWidth >= 700 ? 120 : 72;
 }
 
+int brandImageDecodedSide(double shown)
+{
+    return int(std::ceil(shown * 2));
+}
+
 } // namespace halcyne::kit

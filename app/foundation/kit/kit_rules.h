@@ -67,4 +67,8 @@ int statCountDurationMs(int index);
 // FloatingGlyph: the glyph's size for a window width.
 int floatingGlyphSize(double windowWidth);
 
+// The pixel size a brand picture shown `shown` logical pixels across is decoded at:
+// twice that, rounded up, so it stays sharp on dense screens.
+int brandImageDecodedSide(double shown);
+
 } // namespace halcyne::kit

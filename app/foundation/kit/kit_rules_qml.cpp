@@ -177,7 +177,7 @@ int KitRules::floatingGlyphSize(double windowWidth) const
 
 QSize KitRules::brandImageSourceSize(double size) const
 {
-    const int side = int(std::ceil(size * 2));
+    const int side = kit::brandImageDecodedSide(size);
     return QSize(side, side);
 }
 

@@ -1,5 +1,6 @@
 #include "welcome_controller.h"
 
+#include "foundation/kit/kit_rules.h"
 #include "foundation/store/secure_store.h"
 
 #include <QDebug>
@@ -21,11 +22,14 @@ bool onboardingShowsLargeGlyph(double windowWidth, double windowHeight)
 QList<kit::BrandImageRequest> onboardingBrandImages()
 {
     // As OnboardingFrame.qml sizes them: the glyphs beside the wordmark (34) and above the
-    // title (150), decoded at twice their size; the maker's logo 22 high on the wide
-    // form's panel (always on dark) and 20 high under the narrow form (either theme).
-    const auto glyph = [](int size) { return kit::BrandImageRequest{QStringLiteral("glyph_white"), QSize(2 * size, 2 * size)}; };
+    // title (150); the maker's logo 22 high on the wide form's panel (always on dark) and
+    // 20 high under the narrow form (either theme).
+    const auto glyph = [](int size) {
+        const int side = kit::brandImageDecodedSide(size);
+        return kit::BrandImageRequest{QStringLiteral("glyph_white"), QSize(side, side)};
+    };
     const auto logo = [](const char *name, int height) {
-        return kit::BrandImageRequest{QString::fromLatin1(name), QSize(0, 2 * height)};
+        return kit::BrandImageRequest{QString::fromLatin1(name), QSize(0, kit::brandImageDecodedSide(height))};
     };
     return {glyph(34), glyph(150), logo("olvane-labs-dark", 22), logo("olvane-labs", 20), logo("olvane-labs-dark", 20)};
 }

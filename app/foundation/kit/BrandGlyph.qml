@@ -10,5 +10,4 @@ Image {
     sourceSize: KitRules.brandImageSourceSize(size)
     fillMode: Image.PreserveAspectFit
     smooth: true
-    mipmap: true
 }

@@ -26,6 +26,5 @@ Column {
         sourceSize.height: Math.ceil(lockup.logoHeight * 2)
         source: KitRules.brandImage(lockup.darkVariant ? "olvane-labs-dark" : "olvane-labs")
         smooth: true
-        mipmap: true
     }
 }

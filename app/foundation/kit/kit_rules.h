@@ -68,7 +68,9 @@ int statCountDurationMs(int index);
 int floatingGlyphSize(double windowWidth);
 
 // The pixel size a brand picture shown `shown` logical pixels across is decoded at:
-// twice that, rounded up, so it stays sharp on dense screens.
+// twice that, rounded up, so it stays sharp on dense screens. Drawn smooth without
+// mipmaps: a reduction of at most 2:1 is exact with linear filtering, and building mip
+// levels holds up the first frame (about 100 ms under a software OpenGL).
 int brandImageDecodedSide(double shown);
 
 } // namespace halcyne::kit

@@ -109,6 +109,9 @@ private slots:
                                                                .arg(shown.name)
                                                                .arg(shown.sourceSize.width())
                                                                .arg(shown.sourceSize.height())));
+                // Linear filtering shrinks a picture decoded at twice its size; mip levels
+                // would only add their building at upload to the first frame.
+                QVERIFY2(!image->property("mipmap").toBool(), qPrintable(shown.name + QStringLiteral(" is mipmapped")));
             }
         }
     }

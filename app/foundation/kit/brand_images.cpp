@@ -71,6 +71,9 @@ Decoded decode(const BrandImageRequest &request)
     if (!isBrandName(request.name))
         return {};
     QImageReader reader(filePath(request.name), "png");
+    // The file is a PNG: without this the reader first loads every image format plugin
+    // to ask whether one of them claims it.
+    reader.setAutoDetectImageFormat(false);
     Decoded result;
     result.originalSize = reader.size();
     if (const QSize scaled = fitSize(result.originalSize, request.sourceSize); scaled.isValid())

@@ -1,4 +1,5 @@
 #include "app_delegate.h"
+#include "heap_trim.h"
 #include "main_window.h"
 #include "startup_report.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     window.awakeFromNib();
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [] { halcyne::kit::BrandImages::release(); },
                      Qt::SingleShotConnection);
+    halcyne::runner::trimHeapAfterStartUp(&window);
     if (halcyne::runner::startupReportWanted())
         halcyne::runner::reportFirstFrame(&window);
     halcyne::appMain(&window);

@@ -310,21 +310,47 @@ QString PaintedTextureItem::fullPictureKey() const
 void PaintedTextureItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    if (newGeometry.size() != oldGeometry.size()) {
         repaint();
+        startFirstPicture();
+    }
 }
 
 void PaintedTextureItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     if (change == ItemDevicePixelRatioHasChanged || change == ItemAntialiasingHasChanged
-        || change == ItemSceneChange)
+        || change == ItemSceneChange) {
         repaint();
-    else if (change == ItemVisibleHasChanged && value.boolValue && m_dirty) {
+        if (change == ItemSceneChange)
+            startFirstPicture();
+    } else if (change == ItemVisibleHasChanged && value.boolValue && m_dirty) {
         // The picture skipped while hidden is painted now.
         polish();
         update();
+        startFirstPicture();
     }
     QQuickItem::itemChange(change, value);
+}
+
+void PaintedTextureItem::startFirstPicture()
+{
+    // An item not yet drawn starts its picture once the changes made with its size are
+    // done (queued, so a screen being built sets all its inputs first), not at the polish
+    // before its first frame: the picture is painted while the window is being shown,
+    // and that frame's sync does not wait for all of it. A later change waits for the
+    // polish, which paints once however often the size changed in between (a window
+    // being resized).
+    if (m_shown || m_firstStartQueued)
+        return;
+    m_firstStartQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_firstStartQueued = false;
+            if (!m_shown)
+                startPainting();
+        },
+        Qt::QueuedConnection);
 }
 
 void PaintedTextureItem::updatePolish()
@@ -383,12 +409,14 @@ QSGNode *PaintedTextureItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDa
     const QSize itemSize(qRound(width()), qRound(height()));
     if (itemSize.isEmpty() || !window()) {
         m_job.reset();
+        m_shown = false;
         delete node;
         return nullptr;
     }
     const QSize pixels = itemSize * window()->effectiveDevicePixelRatio();
     if (pixels.isEmpty()) {
         m_job.reset();
+        m_shown = false;
         delete node;
         return nullptr;
     }
@@ -427,6 +455,7 @@ QSGNode *PaintedTextureItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDa
             }
         }
         m_job.reset();
+        m_shown = true;
         node->image->setTexture(texture.get());
         node->texture = std::move(texture);
         node->pixels = pixels;

@@ -21,9 +21,10 @@ struct PaintJob;
 // window they then show one texture, painted once, for as long as any of them uses it.
 //
 // The picture is taken as a value (`picture()`, every input copied) when the item is
-// polished, and painted on a worker thread from then on, so the pictures of one frame
-// are painted side by side while the scene graph's sync waits only for the slowest. A
-// picture whose inputs changed after it was started is dropped, never shown.
+// polished (an item not yet drawn: once its inputs are set), and painted on a worker
+// thread from then on, so the pictures of one frame are painted side by side while the
+// scene graph's sync waits only for the slowest. A picture whose inputs changed after it
+// was started is dropped, never shown.
 //
 // For pictures that change rarely; an animated picture is better served by
 // QQuickPaintedItem, which reuses its texture.
@@ -67,8 +68,12 @@ private:
     // The key shared pictures are found by: the item's key and whether it is opaque.
     QString fullPictureKey() const;
     void startPainting();
+    void startFirstPicture();
 
     bool m_dirty = true;
+    // Whether a picture of the item is on screen (its node has a texture).
+    bool m_shown = false;
+    bool m_firstStartQueued = false;
     bool m_opaque = false;
     // Counts every change of what the picture would show; a job painted for an older
     // generation is stale.

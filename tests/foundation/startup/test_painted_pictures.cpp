@@ -399,7 +399,9 @@ private slots:
         QTRY_COMPARE(item->gate->waiting.load(), 1);
         item->setSize(QSizeF(200, 150));
         item->gate->release();
-        QTRY_COMPARE(item->gate->painted.load(), 1);
+        // The stale picture is done (the new one may be too: an item not yet shown starts
+        // its picture without waiting for a frame).
+        QTRY_VERIFY(item->gate->painted.load() >= 1);
 
         view.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
@@ -408,6 +410,22 @@ private slots:
             QCOMPARE(QColor(shot.pixel(at)), QColor(Qt::green));
         QCOMPARE(QColor(shot.pixel(250, 170)), QColor(Qt::black));
         QCOMPARE(item->paintCount(), 2);
+    }
+
+    // An item not yet drawn paints its picture as soon as its inputs are set, before the
+    // window's first frame asks for it, and that frame shows it without painting again.
+    void firstPictureIsPaintedBeforeTheFirstFrame()
+    {
+        View view(QSize(300, 200));
+        auto *panel = place<kit::LowPolyPainter>(view.root, QRectF(10, 10, 200, 150));
+        panel->setRadius(20);
+        QTRY_COMPARE(panel->paintCount(), 1);
+        QVERIFY(!view.window->isExposed());
+        view.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+        const QImage shot = view.grab();
+        QVERIFY(QColor(shot.pixel(100, 80)) != QColor(Qt::black));
+        QCOMPARE(panel->paintCount(), 1);
     }
 
     // The backdrop painted before the window exists is the one shown: painted once for

@@ -10,12 +10,10 @@
 
 #include <QDebug>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QScreen>
-#include <QThreadPool>
 #include <QTimer>
 
 namespace halcyne {
@@ -259,9 +257,6 @@ AppStartup *appMain(QQuickView *view)
     initApp();
     addAppImportPaths(*view->engine());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
-    // The first picture shown asks the image reader for every format it knows, which loads
-    // all of Qt's image format plugins; a worker loads them while the view is being built.
-    QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
     auto *startup = new AppStartup(view, view);
     // Runs from the event loop, as the engine runs the app's entry point.
     QTimer::singleShot(0, startup, [startup] { startup->run(); });

@@ -4,10 +4,18 @@
 #include "qml_warnings.h"
 
 #include <QCoroSignal>
+#include <QFile>
 
 using namespace halcyne;
 
 namespace {
+
+// Whether any of Qt's image format plugins is loaded in this process.
+bool imageFormatPluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
 
 // A secure store whose writes wait until the test opens the gate: the keychain's
 // answer taking its time.
@@ -92,6 +100,8 @@ private slots:
             QVERIFY(ui.startApp(window));
             QTRY_COMPARE(ui.topScreenName(), QStringLiteral("WelcomeScreen"));
             QCOMPARE(kit::BrandImages::decodedOnRequest(), decodedBefore);
+            // The pictures are PNGs read by the built-in reader: no plugin is loaded for them.
+            QVERIFY(!imageFormatPluginLoaded());
             kit::BrandImages::release();
             QList<QQuickItem *> images;
             const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {

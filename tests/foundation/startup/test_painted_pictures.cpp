@@ -455,6 +455,27 @@ private slots:
         QCOMPARE(own->paintCount(), 1);
     }
 
+    // A prepaint of the picture a window's item is painting already joins that job: the
+    // frame and the page built after it show one picture, painted once.
+    void prepaintJoinsTheSamePictureBeingPainted()
+    {
+        const int before = kit::PaintedTextureItem::picturesPainted();
+        View view(QSize(400, 300));
+        const QRectF full(0, 0, 400, 300);
+        auto *frame = place<kit::BrandBackdropPainter>(view.root, full);
+        frame->setDark(true);
+        QTRY_COMPARE(frame->paintCount(), 1);
+        kit::prepaintBrandBackdrop(QSize(400, 300), view.window->effectiveDevicePixelRatio(), true);
+        auto *page = place<kit::BrandBackdropPainter>(view.root, full);
+        page->setDark(true);
+        view.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+        view.grab();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+        QCOMPARE(kit::PaintedTextureItem::picturesPainted() - before, 1);
+        QCOMPARE(page->paintCount(), 0);
+    }
+
     // A prepainted backdrop nobody matched is let go once the first frame is drawn: a
     // backdrop arriving later paints its own.
     void unusedPrepaintedBackdropIsDropped()

@@ -79,6 +79,11 @@ Decoded decode(const BrandImageRequest &request)
     if (const QSize scaled = fitSize(result.originalSize, request.sourceSize); scaled.isValid())
         reader.setScaledSize(scaled);
     result.image = reader.read();
+    // In the format the scene graph keeps, so that its texture factory, on the GUI
+    // thread, has nothing left to convert.
+    const QImage::Format format = result.image.format();
+    if (!result.image.isNull() && format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
+        result.image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return result;
 }
 

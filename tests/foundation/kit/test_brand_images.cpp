@@ -90,8 +90,8 @@ private slots:
         QVERIFY(drawn);
     }
 
-    // A prefetched picture is handed out once; another request, or one after the
-    // prefetch was released, decodes the file again, to the same pixels.
+    // A prefetched picture is handed out once, premultiplied; another request, or one
+    // after the prefetch was released, decodes the file again, to the same pixels.
     void prefetchedPicturesAreHandedOutOnce()
     {
         BrandImages::release();
@@ -103,6 +103,8 @@ private slots:
         QCOMPARE(BrandImages::decodedOnRequest(), before);
         QCOMPARE(first.size(), QSize(96, 96));
         QCOMPARE(original, QSize(512, 512));
+        // Already in a format the scene graph's texture factory takes as it is.
+        QCOMPARE(first.format(), QImage::Format_ARGB32_Premultiplied);
 
         const QImage again = BrandImages::take({QStringLiteral("mark"), QSize(96, 96)});
         QCOMPARE(BrandImages::decodedOnRequest(), before + 1);

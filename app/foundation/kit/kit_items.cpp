@@ -293,8 +293,18 @@ void GradientText::setColors(const QVariantList &c)
     update();
 }
 
+void GradientText::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    relayout();
+}
+
 void GradientText::relayout()
 {
+    // Text and font are set one after the other while the item is made: measured once,
+    // when both are in.
+    if (!isComponentComplete())
+        return;
     const QFontMetricsF metrics(m_font);
     setImplicitSize(std::ceil(metrics.horizontalAdvance(m_text)) + 1, std::ceil(metrics.height()));
     emit changed();

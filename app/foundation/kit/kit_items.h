@@ -165,6 +165,8 @@ public:
     void paint(QPainter *painter) override;
 Q_SIGNALS:
     void changed();
+protected:
+    void componentComplete() override;
 private:
     void relayout();
     QString m_text;

@@ -194,6 +194,13 @@ QString withOpacity(const QString &pictureKey, bool opaque)
     return opaque ? pictureKey + QLatin1String("/opaque") : pictureKey;
 }
 
+// Items whose first picture starts once the event loop comes round (GUI thread only).
+QList<QPointer<PaintedTextureItem>> &waitingFirstStarts()
+{
+    static QList<QPointer<PaintedTextureItem>> items;
+    return items;
+}
+
 // The picture painted before any item asked for it, by picture key.
 QMutex prepaintLock;
 struct Prepainted {
@@ -313,7 +320,11 @@ PaintedTextureItem::PaintedTextureItem(QQuickItem *parent) : QQuickItem(parent)
     setFlag(ItemHasContents);
 }
 
-PaintedTextureItem::~PaintedTextureItem() = default;
+PaintedTextureItem::~PaintedTextureItem()
+{
+    if (m_firstStartQueued)
+        waitingFirstStarts().removeOne(this);
+}
 
 int PaintedTextureItem::picturesPainted()
 {
@@ -384,14 +395,26 @@ void PaintedTextureItem::startFirstPicture()
     if (m_shown || m_firstStartQueued)
         return;
     m_firstStartQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_firstStartQueued = false;
-            if (!m_shown)
-                startPainting();
-        },
-        Qt::QueuedConnection);
+    waitingFirstStarts().append(this);
+    QMetaObject::invokeMethod(this, [this] { startQueuedFirstPicture(); }, Qt::QueuedConnection);
+}
+
+void PaintedTextureItem::startQueuedFirstPicture()
+{
+    if (!m_firstStartQueued)
+        return;
+    m_firstStartQueued = false;
+    waitingFirstStarts().removeOne(this);
+    if (!m_shown)
+        startPainting();
+}
+
+void PaintedTextureItem::startWaitingFirstPictures()
+{
+    const QList<QPointer<PaintedTextureItem>> waiting = std::exchange(waitingFirstStarts(), {});
+    for (const QPointer<PaintedTextureItem> &item : waiting)
+        if (item)
+            item->startQueuedFirstPicture();
 }
 
 void PaintedTextureItem::updatePolish()

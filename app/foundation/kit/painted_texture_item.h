@@ -47,6 +47,10 @@ public:
     int paintCount() const { return m_paints->load(); }
     // How many pictures all items and the prepainting painted in this process.
     static int picturesPainted();
+    // Starts now the first pictures of items whose inputs were set since the event loop
+    // last ran: for a screen just built and placed, so that its pictures are painted
+    // while the window is shown rather than from the polish before its first frame.
+    static void startWaitingFirstPictures();
 
 protected:
     // The picture of the item's current inputs and size. Called on the GUI thread, or on
@@ -69,6 +73,7 @@ private:
     QString fullPictureKey() const;
     void startPainting();
     void startFirstPicture();
+    void startQueuedFirstPicture();
 
     bool m_dirty = true;
     // Whether a picture of the item is on screen (its node has a texture).

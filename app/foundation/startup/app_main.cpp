@@ -2,6 +2,7 @@
 
 #include "foundation/cloud/parent_api_client.h"
 #include "foundation/kit/brand_painters.h"
+#include "foundation/kit/painted_texture_item.h"
 #include "foundation/startup/app_init.h"
 #include "foundation/startup/app_root_controller.h"
 #include "foundation/state/app_notifiers.h"
@@ -223,6 +224,9 @@ void AppStartup::showRoot()
     if (!m_root || m_view->source() != kRootView)
         buildRoot();
     m_root->choose(m_mode, ParentApiClient::instance().hasSession());
+    // The first screen is built and in place: its pictures start painting now, while the
+    // window is shown, not at the polish just before the first frame.
+    kit::PaintedTextureItem::startWaitingFirstPictures();
     warmUpAfterFirstFrame();
     Q_EMIT viewReady();
 }

@@ -428,6 +428,22 @@ private slots:
         QCOMPARE(panel->paintCount(), 1);
     }
 
+    // A screen just built and placed starts its pictures when asked to, without waiting
+    // for the event loop to come round, and the start queued meanwhile paints nothing more.
+    void waitingFirstPicturesStartWhenAsked()
+    {
+        View view(QSize(300, 200));
+        auto *panel = place<kit::LowPolyPainter>(view.root, QRectF(10, 10, 200, 150));
+        panel->setRadius(20);
+        kit::PaintedTextureItem::startWaitingFirstPictures();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+        QCOMPARE(panel->paintCount(), 1);
+        view.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+        view.grab();
+        QCOMPARE(panel->paintCount(), 1);
+    }
+
     // The backdrop painted before the window exists is the one shown: painted once for
     // the frame and the page, and then gone, so a later window paints its own.
     void prepaintedBackdropIsTakenOnce()

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <zbar.h>
 
 using namespace halcyne;
@@ -82,15 +84,18 @@ Rectangle {
 
 class TestPairingQr : public QObject {
     Q_OBJECT
-    QTemporaryDir dir;
+    // Made by initTestCase, not with the object: listing the test functions (as the build
+    // does) ends the process without destroying it, which would leave the folder behind.
+    std::optional<QTemporaryDir> dir;
 
 private slots:
     void initTestCase()
     {
         test::failOnWarnings();
+        dir.emplace();
         initApp();
         AppTheme::instance().setSwitchDuration(0);
-        QFile scene(dir.filePath(QStringLiteral("qr_scene.qml")));
+        QFile scene(dir->filePath(QStringLiteral("qr_scene.qml")));
         QVERIFY(scene.open(QIODevice::WriteOnly));
         scene.write(kScene);
     }
@@ -154,7 +159,7 @@ private slots:
         QQuickView view;
         addAppImportPaths(*view.engine());
         view.setInitialProperties({{QStringLiteral("text"), text}, {QStringLiteral("factor"), factor}});
-        view.setSource(QUrl::fromLocalFile(dir.filePath(QStringLiteral("qr_scene.qml"))));
+        view.setSource(QUrl::fromLocalFile(dir->filePath(QStringLiteral("qr_scene.qml"))));
         QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().value(0).toString()));
         view.resize(int(172 * factor) + 40, int(172 * factor) + 40);
         view.show();

@@ -25,7 +25,9 @@ using namespace halcyne;
 
 class TestKitRender : public QObject {
     Q_OBJECT
-    QTemporaryDir temp;
+    // Made by initTestCase, not with the object: listing the test functions (as the build
+    // does) ends the process without destroying it, which would leave the folder behind.
+    std::optional<QTemporaryDir> temp;
     QString out;
     // The views of one theme, shown together so their entrances run out at the same
     // time; the theme is app-wide, so the light ones go before the dark ones are made.
@@ -97,8 +99,10 @@ private slots:
         // run out, not at their real pace.
         test::FastAnimations::install();
         out = qEnvironmentVariable("KIT_RENDER_OUT");
-        if (out.isEmpty())
-            out = temp.path();
+        if (out.isEmpty()) {
+            temp.emplace();
+            out = temp->path();
+        }
         QDir().mkpath(out);
     }
     void cleanupTestCase() { views.clear(); }

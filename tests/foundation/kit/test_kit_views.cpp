@@ -16,12 +16,16 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <optional>
+
 using namespace halcyne;
 
 // The kit's views in a real QML engine and window.
 class TestKitViews : public QObject {
     Q_OBJECT
-    QTemporaryDir dir;
+    // Made by initTestCase, not with the object: listing the test functions (as the build
+    // does) ends the process without destroying it, which would leave the folder behind.
+    std::optional<QTemporaryDir> dir;
     int fileCount = 0;
 
     // Shows `qml` (the body of an Item filling a window of `size`) and returns the view.
@@ -29,7 +33,7 @@ class TestKitViews : public QObject {
     {
         auto view = std::make_unique<QQuickView>();
         addAppImportPaths(*view->engine());
-        const QString path = dir.filePath(QStringLiteral("view%1.qml").arg(++fileCount));
+        const QString path = dir->filePath(QStringLiteral("view%1.qml").arg(++fileCount));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return nullptr;
@@ -86,7 +90,8 @@ private slots:
     void initTestCase()
     {
         test::failOnWarnings();
-        QVERIFY(dir.isValid());
+        dir.emplace();
+        QVERIFY(dir->isValid());
         initApp();
     }
 

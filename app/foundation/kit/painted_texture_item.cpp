@@ -194,7 +194,8 @@ QString withOpacity(const QString &pictureKey, bool opaque)
     return opaque ? pictureKey + QLatin1String("/opaque") : pictureKey;
 }
 
-// Items whose first picture starts once the event loop comes round (GUI thread only).
+// Items whose first picture starts once the event loop comes round (GUI thread only; an
+// item deleted meanwhile drops out by itself).
 QList<QPointer<PaintedTextureItem>> &waitingFirstStarts()
 {
     static QList<QPointer<PaintedTextureItem>> items;
@@ -320,11 +321,7 @@ PaintedTextureItem::PaintedTextureItem(QQuickItem *parent) : QQuickItem(parent)
     setFlag(ItemHasContents);
 }
 
-PaintedTextureItem::~PaintedTextureItem()
-{
-    if (m_firstStartQueued)
-        waitingFirstStarts().removeOne(this);
-}
+PaintedTextureItem::~PaintedTextureItem() = default;
 
 int PaintedTextureItem::picturesPainted()
 {
@@ -387,34 +384,30 @@ void PaintedTextureItem::itemChange(ItemChange change, const ItemChangeData &val
 void PaintedTextureItem::startFirstPicture()
 {
     // An item not yet drawn starts its picture once the changes made with its size are
-    // done (queued, so a screen being built sets all its inputs first), not at the polish
-    // before its first frame: the picture is painted while the window is being shown,
-    // and that frame's sync does not wait for all of it. A later change waits for the
-    // polish, which paints once however often the size changed in between (a window
-    // being resized).
+    // done (when the event loop comes round, so a screen being built sets all its inputs
+    // first), not at the polish before its first frame: the picture is painted while the
+    // window is being shown, and that frame's sync does not wait for all of it. A later
+    // change waits for the polish, which paints once however often the size changed in
+    // between (a window being resized).
     if (m_shown || m_firstStartQueued)
         return;
     m_firstStartQueued = true;
-    waitingFirstStarts().append(this);
-    QMetaObject::invokeMethod(this, [this] { startQueuedFirstPicture(); }, Qt::QueuedConnection);
-}
-
-void PaintedTextureItem::startQueuedFirstPicture()
-{
-    if (!m_firstStartQueued)
-        return;
-    m_firstStartQueued = false;
-    waitingFirstStarts().removeOne(this);
-    if (!m_shown)
-        startPainting();
+    auto &waiting = waitingFirstStarts();
+    if (waiting.isEmpty())
+        QMetaObject::invokeMethod(qApp, &PaintedTextureItem::startWaitingFirstPictures, Qt::QueuedConnection);
+    waiting.append(this);
 }
 
 void PaintedTextureItem::startWaitingFirstPictures()
 {
     const QList<QPointer<PaintedTextureItem>> waiting = std::exchange(waitingFirstStarts(), {});
-    for (const QPointer<PaintedTextureItem> &item : waiting)
-        if (item)
-            item->startQueuedFirstPicture();
+    for (const QPointer<PaintedTextureItem> &item : waiting) {
+        if (!item)
+            continue;
+        item->m_firstStartQueued = false;
+        if (!item->m_shown)
+            item->startPainting();
+    }
 }
 
 void PaintedTextureItem::updatePolish()

@@ -73,7 +73,6 @@ private:
     QString fullPictureKey() const;
     void startPainting();
     void startFirstPicture();
-    void startQueuedFirstPicture();
 
     bool m_dirty = true;
     // Whether a picture of the item is on screen (its node has a texture).

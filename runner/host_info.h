@@ -33,7 +33,8 @@ public:
     std::optional<QString> platformUUID() const override;
 
     // The identifier made from a machine id: HMAC-SHA256 under an app-specific key, so
-    // the machine id itself never leaves the computer, shaped like a UUID.
+    // the machine id itself never leaves the computer, shaped like a UUID. Throws
+    // std::runtime_error when the HMAC cannot be computed.
     static QString deriveDeviceId(const QByteArray &machineId);
 
 private:

@@ -1,10 +1,11 @@
 #include "host_info.h"
 
+#include "foundation/crypto/libcrypto.h"
+
 #include <QFile>
 #include <QSysInfo>
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <stdexcept>
 
 namespace halcyne::runner {
 
@@ -61,16 +62,24 @@ std::optional<QString> LinuxHostInfo::platformUUID() const
     const auto machineId = readTrimmed(m_machineIdPath);
     if (!machineId)
         return std::nullopt;
-    return deriveDeviceId(*machineId);
+    try {
+        return deriveDeviceId(*machineId);
+    } catch (const std::runtime_error &) {
+        return std::nullopt;
+    }
 }
 
 QString LinuxHostInfo::deriveDeviceId(const QByteArray &machineId)
 {
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    HMAC(EVP_sha256(), kDeviceIdKey, int(sizeof(kDeviceIdKey) - 1),
-         reinterpret_cast<const unsigned char *>(machineId.constData()), size_t(machineId.size()), mac,
-         &length);
+    const LibCrypto *api = libCrypto();
+    if (!api
+        || !api->HMAC(api->EVP_sha256(), kDeviceIdKey, int(sizeof(kDeviceIdKey) - 1),
+                      reinterpret_cast<const unsigned char *>(machineId.constData()), size_t(machineId.size()), mac,
+                      &length)
+        || length < 16)
+        throw std::runtime_error("HMAC-SHA-256 failed");
     const QByteArray hex = QByteArray(reinterpret_cast<const char *>(mac), 16).toHex().toUpper();
     return QString::fromLatin1(hex.mid(0, 8) + '-' + hex.mid(8, 4) + '-' + hex.mid(12, 4) + '-' +
                                hex.mid(16, 4) + '-' + hex.mid(20, 12));

@@ -15,7 +15,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 
-#include <openssl/evp.h>
+#include "foundation/crypto/libcrypto.h"
 
 #include <coroutine>
 #include <memory>
@@ -105,26 +105,29 @@ private:
 // SHA-256 over the chunks as they come, through OpenSSL.
 class StreamingSha256 {
 public:
-    StreamingSha256() : m_ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free)
+    StreamingSha256() : m_api(libCrypto()), m_ctx(nullptr, m_api ? m_api->EVP_MD_CTX_free : nullptr)
     {
-        if (!m_ctx || EVP_DigestInit_ex(m_ctx.get(), EVP_sha256(), nullptr) != 1)
+        if (m_api)
+            m_ctx.reset(m_api->EVP_MD_CTX_new());
+        if (!m_ctx || m_api->EVP_DigestInit_ex(m_ctx.get(), m_api->EVP_sha256(), nullptr) != 1)
             throw FilterUpdateError("SHA-256 is not available");
     }
     void add(const char *data, qint64 size)
     {
-        if (EVP_DigestUpdate(m_ctx.get(), data, size_t(size)) != 1)
+        if (m_api->EVP_DigestUpdate(m_ctx.get(), data, size_t(size)) != 1)
             throw FilterUpdateError("SHA-256 failed");
     }
     QString lowerHex()
     {
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
-        if (EVP_DigestFinal_ex(m_ctx.get(), digest, &length) != 1)
+        if (m_api->EVP_DigestFinal_ex(m_ctx.get(), digest, &length) != 1)
             throw FilterUpdateError("SHA-256 failed");
         return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex());
     }
 
 private:
+    const LibCrypto *m_api;
     std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> m_ctx;
 };
 

@@ -4,8 +4,7 @@
 
 #include <QtEndian>
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include "foundation/crypto/libcrypto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,10 +147,13 @@ bool checkPinRecord(const SecretJson &record, const QString &secret)
 
     const QByteArray password = secret.toUtf8();
     QByteArray derived(kPinKeyLength, '\0');
-    const int ok = PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                                     reinterpret_cast<const unsigned char *>(salt->constData()), int(salt->size()),
-                                     int(*iterations), EVP_sha256(), kPinKeyLength,
-                                     reinterpret_cast<unsigned char *>(derived.data()));
+    const LibCrypto *api = libCrypto();
+    if (!api)
+        return false;
+    const int ok = api->PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                                          reinterpret_cast<const unsigned char *>(salt->constData()),
+                                          int(salt->size()), int(*iterations), api->EVP_sha256(), kPinKeyLength,
+                                          reinterpret_cast<unsigned char *>(derived.data()));
     if (ok != 1)
         return false;
     return equalBytesConstantTime(derived, *expected);
@@ -173,7 +175,8 @@ QString computeUnlockCode(const QString &base32Secret, qint64 unixSeconds, int d
 
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int macLength = 0;
-    if (!HMAC(EVP_sha1(), key.constData(), int(key.size()), message, sizeof message, mac, &macLength) ||
+    const LibCrypto *api = libCrypto();
+    if (!api || !api->HMAC(api->EVP_sha1(), key.constData(), int(key.size()), message, sizeof message, mac, &macLength) ||
         macLength != 20)
         throw std::runtime_error("HMAC-SHA-1 failed");
 

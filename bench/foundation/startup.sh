@@ -55,6 +55,19 @@ series() {
     "$(awk '{ print ($6 - $3) / 1024 }' <<<"$results" | stats)"
 }
 
+# Both programs start from files as read from disk. A file the linker has just written
+# sits in the page cache in the pieces the linker wrote it in, and the kernel maps a
+# cached piece whole when any page of it is touched: the same library then shows up to
+# 2 MB more resident than once it has been read back from disk, as an installed program
+# is. So the build's own files leave the cache, and one untimed run of each reads them
+# in again.
+for file in "$bin/bench_empty_window" "$bin/olvane_halcyne" "$bin/libApp.so"; do
+  sync "$file"
+  dd if="$file" iflag=nocache count=0 status=none
+done
+one "$bin/bench_empty_window" >/dev/null
+one "$bin/olvane_halcyne" >/dev/null
+
 series "default"
 export QT_QUICK_BACKEND=software
 series "software"

@@ -55,7 +55,7 @@ QByteArray Ed25519KeyPair::sign(const QByteArray &message) const
     size_t len = 64;
     if (!md.ctx || md.api.EVP_DigestSignInit(md.ctx, nullptr, nullptr, nullptr, m_key.get()) != 1
         || md.api.EVP_DigestSign(md.ctx, reinterpret_cast<unsigned char *>(signature.data()), &len,
-                          reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()))
+                                 reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()))
                != 1
         || len != 64)
         throw std::runtime_error("Ed25519 signing failed");
@@ -67,7 +67,7 @@ Ed25519PublicKey::Ed25519PublicKey(const QByteArray &key) : m_bytes(key)
     if (key.size() != 32)
         throw std::invalid_argument("an Ed25519 public key has 32 bytes");
     m_key = wrap(crypto().EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
-                                             reinterpret_cast<const unsigned char *>(key.constData()), 32));
+                                                      reinterpret_cast<const unsigned char *>(key.constData()), 32));
 }
 
 bool Ed25519PublicKey::verify(const QByteArray &message, const QByteArray &signature) const
@@ -78,7 +78,7 @@ bool Ed25519PublicKey::verify(const QByteArray &message, const QByteArray &signa
     if (!md.ctx || md.api.EVP_DigestVerifyInit(md.ctx, nullptr, nullptr, nullptr, m_key.get()) != 1)
         throw std::runtime_error("Ed25519 verification could not start");
     return md.api.EVP_DigestVerify(md.ctx, reinterpret_cast<const unsigned char *>(signature.constData()), 64,
-                            reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()))
+                                   reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()))
            == 1;
 }
 

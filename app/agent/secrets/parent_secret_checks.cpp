@@ -176,8 +176,9 @@ QString computeUnlockCode(const QString &base32Secret, qint64 unixSeconds, int d
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int macLength = 0;
     const LibCrypto *api = libCrypto();
-    if (!api || !api->HMAC(api->EVP_sha1(), key.constData(), int(key.size()), message, sizeof message, mac, &macLength) ||
-        macLength != 20)
+    if (!api
+        || !api->HMAC(api->EVP_sha1(), key.constData(), int(key.size()), message, sizeof message, mac, &macLength)
+        || macLength != 20)
         throw std::runtime_error("HMAC-SHA-1 failed");
 
     const int o = mac[19] & 0x0F;

@@ -6,6 +6,7 @@
 
 #include "await_task.h"
 #include <QEventLoop>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <exception>
@@ -14,8 +15,11 @@
 
 namespace halcyne::test {
 
+// With a deadline (ms > 0), a task still running at the deadline ends the process at
+// once: it cannot be abandoned safely, and a hang should fail in seconds, not after the
+// awaited call's own guard.
 template <typename T>
-T await(QCoro::Task<T> task)
+T await(QCoro::Task<T> task, int deadlineMs = 0)
 {
     QEventLoop loop;
     std::exception_ptr error;
@@ -35,6 +39,14 @@ T await(QCoro::Task<T> task)
         loop.quit();
     };
     auto running = runner(std::move(task));
+    QTimer deadline;
+    if (deadlineMs > 0) {
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [deadlineMs] {
+            qFatal("an awaited task did not finish within %d ms", deadlineMs);
+        });
+        deadline.start(deadlineMs);
+    }
     if (!done)
         loop.exec();
     if (error)

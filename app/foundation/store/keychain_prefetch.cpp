@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QCoroSignal>
 #include <QPointer>
-#include <QThread>
 
 #include <functional>
 #include <vector>
@@ -22,8 +21,7 @@ QPointer<KeychainPrefetch> &current()
 
 using Outcomes = QHash<QString, KeychainPrefetch::Outcome>;
 
-// Runs on the prefetch's thread: every read is started before any is awaited, as the
-// keychain answers them together.
+// Every read is started before any is awaited, as the keychain answers them together.
 QCoro::Task<> readAll(QStringList keys, std::function<void(Outcomes)> done)
 {
     KeychainSecureStore store;
@@ -56,30 +54,12 @@ void KeychainPrefetch::start(const QStringList &keys)
     auto *prefetch = new KeychainPrefetch(keys);
     prefetch->setParent(QCoreApplication::instance());
     current() = prefetch;
-
-    auto *thread = new QThread;
-    thread->setObjectName(QStringLiteral("Keychain prefetch"));
-    auto *worker = new QObject;
-    worker->moveToThread(thread);
-    QPointer<KeychainPrefetch> target(prefetch);
-    QObject::connect(thread, &QThread::started, worker, [worker, keys, target] {
-        readAll(keys, [worker, target](Outcomes outcomes) {
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [target, outcomes = std::move(outcomes)]() mutable {
-                if (target)
-                    target->finish(std::move(outcomes));
-            }, Qt::QueuedConnection);
-            worker->thread()->quit();
-        });
+    // The reads are on their way to the keychain's thread when this returns; their
+    // answers are collected here as the event loop runs.
+    readAll(keys, [target = QPointer<KeychainPrefetch>(prefetch)](Outcomes outcomes) {
+        if (target)
+            target->finish(std::move(outcomes));
     });
-    QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    // A keychain that never answers must not keep the program from ending: the thread's
-    // loop is left when the program quits, and the thread waited for.
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, thread, [thread] {
-        thread->quit();
-        thread->wait();
-    });
-    thread->start();
 }
 
 KeychainPrefetch *KeychainPrefetch::holding(const QString &key)

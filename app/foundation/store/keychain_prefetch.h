@@ -10,9 +10,9 @@
 
 namespace halcyne {
 
-// Reads a few keys from the platform keychain on a thread of its own, started as soon as
-// the program has its application object: the keychain answers while the window is
-// being made instead of after. Each prefetched value is handed out once, to the first
+// Reads a few keys from the platform keychain as soon as the program has its application
+// object: the keychain (on its own thread) answers while the window is being made
+// instead of after. Each prefetched value is handed out once, to the first
 // read of its key through readSecureValue; a write to the key, or a store installed in
 // the meantime, drops it so that a read never sees a value older than the store's.
 class KeychainPrefetch : public QObject {

@@ -1,15 +1,4 @@
-#include "app_delegate.h"
-#include "heap_trim.h"
-#include "main_window.h"
-#include "startup_report.h"
-
-#include "foundation/kit/brand_images.h"
-#include "foundation/startup/app_init.h"
-#include "foundation/startup/app_main.h"
-#include "foundation/store/keychain_prefetch.h"
-#include "foundation/store/secure_store.h"
-#include "foundation/ui/font_warm_up.h"
-#include "parent/welcome/welcome_controller.h"
+#include "program_start.h"
 
 #include <QGuiApplication>
 
@@ -33,25 +22,6 @@ int main(int argc, char *argv[])
 {
     sizeTextureAtlas();
     QGuiApplication app(argc, argv);
-    // The values the start-up needs are read while the window is made.
-    halcyne::KeychainPrefetch::start({QString::fromLatin1(halcyne::kSessionKey),
-                                      QString::fromLatin1(halcyne::kThemeKey),
-                                      QString::fromLatin1(halcyne::kModeKey)});
-    // So are the brand pictures of a new install's first screen; the ones not asked for
-    // by the time the first frame is shown are dropped then.
-    halcyne::kit::BrandImages::prefetch(halcyne::onboardingBrandImages());
-    // And fontconfig's lookups, which the first screen's text waits for otherwise.
-    halcyne::warmUpFonts();
-    halcyne::runner::AppDelegate::install(app);
-    halcyne::initApp();
-
-    halcyne::runner::MainWindow window;
-    window.awakeFromNib();
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [] { halcyne::kit::BrandImages::release(); },
-                     Qt::SingleShotConnection);
-    halcyne::runner::trimHeapAfterStartUp(&window);
-    if (halcyne::runner::startupReportWanted())
-        halcyne::runner::reportFirstFrame(&window);
-    halcyne::appMain(&window);
+    const auto window = halcyne::runner::startProgram(app);
     return app.exec();
 }

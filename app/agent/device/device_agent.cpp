@@ -52,12 +52,25 @@ const Json *objectMember(const Json &object, const char *key)
 // ---------------------------------------------------------------------------------
 // Life and stored state
 
+namespace {
+QString &instanceBaseUrl()
+{
+    static QString baseUrl; // empty: the build setting
+    return baseUrl;
+}
+} // namespace
+
 DeviceAgent &DeviceAgent::instance()
 {
     // Lives as long as the app; never destroyed (its HTTP client must not outlive
     // the application object at exit).
-    static DeviceAgent *agent = new DeviceAgent();
+    static DeviceAgent *agent = new DeviceAgent(DeviceAgentOptions{.baseUrl = instanceBaseUrl()});
     return *agent;
+}
+
+void DeviceAgent::setInstanceBaseUrlForTesting(const QString &baseUrl)
+{
+    instanceBaseUrl() = baseUrl;
 }
 
 DeviceAgent::DeviceAgent() : DeviceAgent(DeviceAgentOptions{}) {}

@@ -88,6 +88,8 @@ class DeviceAgent : public QObject {
 public:
     // The agent of this running copy of the app, created at first use.
     static DeviceAgent &instance();
+    // Tests only, before the first use: the cloud origin the app's own agent talks to.
+    static void setInstanceBaseUrlForTesting(const QString &baseUrl);
 
     DeviceAgent();
     explicit DeviceAgent(DeviceAgentOptions options);

@@ -42,6 +42,22 @@ std::optional<QString> childNameIn(const BackendJson &reply)
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
+// Pairs this device; none when it is paired already. A device registered by an earlier
+// set-up that ended before it stored the mode stays as it is (its registration and its
+// family's rules are kept), and this run stores the mode it lacked: the child home opens
+// instead of a refusal with nothing to follow.
+QCoro::Task<std::optional<BackendJson>> pairUnlessPaired(PairingRequest request)
+{
+    try {
+        auto pairing = ChildProtection::instance().pairThisDevice(std::move(request));
+        co_return co_await std::move(pairing);
+    } catch (const LocalServiceError &e) {
+        if (e.code() != QLatin1String("already_registered"))
+            throw;
+    }
+    co_return std::nullopt;
+}
+
 QString textOf(const QVariantMap &map, const char *key)
 {
     const QVariant value = map.value(QString::fromLatin1(key));
@@ -160,9 +176,10 @@ QCoro::Task<> ChildSetupController::runSetup()
                 throw LocalServiceError(QStringLiteral("empty_code"), QString::fromUtf8(kEmptyCodeMessage));
             PairingRequest request;
             request.pairingCode = code;
-            auto pairing = ChildProtection::instance().pairThisDevice(std::move(request));
-            const BackendJson reply = co_await std::move(pairing);
-            childName = childNameIn(reply);
+            auto pairing = pairUnlessPaired(std::move(request));
+            const std::optional<BackendJson> reply = co_await std::move(pairing);
+            if (reply)
+                childName = childNameIn(*reply);
         } else {
             parent = ParentApiClient::createTransient();
             auto signIn = parent->signIn(email, password);
@@ -183,9 +200,11 @@ QCoro::Task<> ChildSetupController::runSetup()
             PairingRequest request;
             request.sessionToken = parent->session();
             request.childId = childId;
-            auto pairing = ChildProtection::instance().pairThisDevice(std::move(request));
-            const BackendJson reply = co_await std::move(pairing);
-            childName = pickedName.isEmpty() ? childNameIn(reply) : std::optional<QString>(pickedName);
+            auto pairing = pairUnlessPaired(std::move(request));
+            const std::optional<BackendJson> reply = co_await std::move(pairing);
+            // Paired before, the device keeps the child it had: no name is claimed for it.
+            if (reply)
+                childName = pickedName.isEmpty() ? childNameIn(*reply) : std::optional<QString>(pickedName);
             co_await endSession(*parent);
         }
         auto storing = writeSecureValue(QString::fromLatin1(kModeKey), QStringLiteral("child"));

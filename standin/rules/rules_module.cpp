@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace halcyne::standin {
 
 namespace {
@@ -41,6 +43,18 @@ bool optionalText(const Json &object, const char *key)
     return !object.contains(key) || object[key].is_string();
 }
 
+// How many arrays and objects deep a value goes (0 for a plain value). Only called on
+// values parsed within the body's nesting limit.
+int nestingOf(const Json &value)
+{
+    if (!value.is_structured())
+        return 0;
+    int deepest = 0;
+    for (const Json &member : value)
+        deepest = std::max(deepest, nestingOf(member));
+    return deepest + 1;
+}
+
 void markDevicesBehind(FamilyStore &store, const QString &familyId, const QString &childId)
 {
     for (Device *device : store.devices(familyId))
@@ -72,7 +86,7 @@ public:
             const auto body = request.json();
             if (body && body->is_object() && body->contains("policy") && (*body)["policy"].is_object()
                 && (*body)["policy"].contains("time")) {
-                const QString problem = timeSectionProblem((*body)["policy"]);
+                const QString problem = policyProblem((*body)["policy"]);
                 if (!problem.isEmpty())
                     return Response::error(400, QStringLiteral("invalid_policy"), problem);
             }
@@ -159,6 +173,13 @@ QString timeSectionProblem(const Json &policy)
         }
     }
     return QString();
+}
+
+QString policyProblem(const Json &policy)
+{
+    if (nestingOf(policy) > kMaxPolicyDepth)
+        return QStringLiteral("These rules are nested too deeply to be sent to a device.");
+    return timeSectionProblem(policy);
 }
 
 Json basicPolicy()

@@ -16,6 +16,14 @@ std::unique_ptr<Module> makeRulesModule(FamilyStore &store);
 // Why a policy's "time" section cannot be evaluated, or empty when it can.
 QString timeSectionProblem(const Json &policy);
 
+// The deepest nesting of a saved policy. Every reply that carries a policy must stay
+// within the app's own limit on nesting (kMaxBodyDepth); the deepest of them, the
+// family's export, holds it three containers down.
+inline constexpr int kMaxPolicyDepth = kMaxBodyDepth - 3;
+
+// Why a policy cannot be taken as a child's rules, or empty when it can.
+QString policyProblem(const Json &policy);
+
 // The rules of a device that no child uses yet: the basic protection only (no time
 // limits, no schedules, every app allowed, adult sites blocked, SafeSearch on).
 Json basicPolicy();

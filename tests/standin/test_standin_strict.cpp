@@ -1,0 +1,221 @@
+// The stand-in service probed as a hostile parent or device would probe the real one:
+// bodies built to hurt it, fields of the wrong type or size, minutes out of range, days
+// counted in the family's zone, and pairing codes guessed. Requests go over real HTTP,
+// device requests signed with a real Ed25519 key.
+
+#include "core/family_day.h"
+#include "core/standin_server.h"
+#include "device/device_module.h"
+
+#include <QCryptographicHash>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimeZone>
+
+#include <openssl/evp.h>
+
+#include <memory>
+
+using namespace halcyne;
+namespace sd = halcyne::standin;
+using Json = sd::Json;
+
+namespace {
+
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+struct Reply {
+    int status = 0;
+    Json body;
+    QString code() const { return QString::fromStdString(body.value("error", Json::object()).value("code", "")); }
+};
+
+QByteArray publicKeyOf(const QByteArray &seed)
+{
+    EVP_PKEY *key = EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr,
+                                                 reinterpret_cast<const unsigned char *>(seed.constData()),
+                                                 size_t(seed.size()));
+    QByteArray publicKey(32, '\0');
+    size_t length = 32;
+    const bool ok = key && EVP_PKEY_get_raw_public_key(key, reinterpret_cast<unsigned char *>(publicKey.data()), &length) == 1;
+    EVP_PKEY_free(key);
+    return ok ? publicKey : QByteArray();
+}
+
+// "[[[ ... ]]]", `depth` brackets deep.
+QByteArray nested(int depth)
+{
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
+// A JSON value `depth` arrays deep.
+Json nestedValue(int depth)
+{
+    Json value = Json::array();
+    for (int i = 1; i < depth; ++i)
+        value = Json::array({std::move(value)});
+    return value;
+}
+
+} // namespace
+
+class TestStandinStrict : public QObject {
+    Q_OBJECT
+    std::unique_ptr<sd::StandinServer> server;
+    QNetworkAccessManager http;
+    QString session, familyId, childId;
+    QByteArray deviceSeed;
+    QString deviceId;
+
+    sd::FamilyStore &store() { return server->store(); }
+    sd::Child &child() { return *store().child(childId); }
+
+    Reply send(const QByteArray &method, const QString &path, const QByteArray &body, const Headers &headers)
+    {
+        QNetworkRequest request(QUrl(server->baseUrl() + path));
+        request.setRawHeader("Content-Type", "application/json");
+        for (const auto &[name, value] : headers)
+            request.setRawHeader(name, value);
+        QNetworkReply *reply = http.sendCustomRequest(request, method, body);
+        QEventLoop loop;
+        connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        Reply out;
+        out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray text = reply->readAll();
+        out.body = Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+        reply->deleteLater();
+        return out;
+    }
+
+    Reply parent(const QByteArray &method, const QString &path, const QByteArray &body = {})
+    {
+        return send(method, path, body, {{"X-Olvane-Session", session.toUtf8()}});
+    }
+    Reply parent(const QByteArray &method, const QString &path, const Json &body)
+    {
+        return parent(method, path, QByteArray::fromStdString(body.dump()));
+    }
+
+    // The headers of a request signed with `seed`, as the device agent signs them.
+    Headers signedHeaders(const QByteArray &method, const QString &path, const QByteArray &body,
+                          const QByteArray &seed, const QString &device)
+    {
+        const QByteArray time = QByteArray::number(store().now().toSecsSinceEpoch());
+        const QByteArray nonce = QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(32, '0');
+        const QByteArray signingString = method + '\n' + path.toUtf8() + '\n' + time + '\n' + nonce + '\n'
+                                         + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
+        const QByteArray signature = sd::standinSign(seed, signingString)
+                                         .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+        Headers headers{{"X-Halcyne-Time", time}, {"X-Halcyne-Nonce", nonce}, {"X-Halcyne-Signature", signature}};
+        if (!device.isEmpty())
+            headers.append({"X-Halcyne-Device", device.toUtf8()});
+        return headers;
+    }
+
+    Reply device(const QByteArray &method, const QString &path, const QByteArray &body)
+    {
+        return send(method, path, body, signedHeaders(method, path, body, deviceSeed, deviceId));
+    }
+    Reply device(const QByteArray &method, const QString &path, const Json &body)
+    {
+        return device(method, path, QByteArray::fromStdString(body.dump()));
+    }
+
+    // A registration with a fresh key; `fields` are added to the body.
+    Reply registerWith(const QString &code, const Json &fields = Json::object())
+    {
+        const QByteArray seed = QCryptographicHash::hash(QByteArray::number(QRandomGenerator::global()->generate64()),
+                                                         QCryptographicHash::Sha256);
+        Json body{{"public_key", publicKeyOf(seed).toBase64().toStdString()},
+                  {"platform", "macos"},
+                  {"name", "Mia's Mac"},
+                  {"model", "MacBookAir10,1"},
+                  {"os_version", "14.5"},
+                  {"app_version", "1.0.0"},
+                  {"fingerprint", "macos:ABC"},
+                  {"pairing_code", code.toStdString()}};
+        for (const auto &[key, value] : fields.items())
+            body[key] = value;
+        const QByteArray bytes = QByteArray::fromStdString(body.dump());
+        const QString path = QStringLiteral("/api/v1/device/register");
+        Reply reply = send("POST", path, bytes, signedHeaders("POST", path, bytes, seed, QString()));
+        if (reply.status == 200) {
+            deviceSeed = seed;
+            deviceId = QString::fromStdString(reply.body.value("device_id", ""));
+        }
+        return reply;
+    }
+
+    QString newCode() { return store().createPairingCode(familyId, childId).code; }
+
+private slots:
+    void init()
+    {
+        server = std::make_unique<sd::StandinServer>();
+        sd::installStandardModules(*server);
+        QVERIFY(server->listenLoopback());
+        store().setNow(QDateTime(QDate(2026, 1, 5), QTime(12, 0), QTimeZone::utc()));
+        sd::Account &account = store().createAccount(QStringLiteral("sam@example.com"), QStringLiteral("pw-1234567"),
+                                                     QStringLiteral("Sam"), QStringLiteral("DE"),
+                                                     QStringLiteral("Europe/Berlin"));
+        account.verified = true;
+        familyId = account.familyId;
+        session = store().createSession(account.id);
+        childId = store().addChild(familyId, QStringLiteral("Mia"), QStringLiteral("9-12"),
+                                   QStringLiteral("balanced")).id;
+        QCOMPARE(registerWith(newCode()).status, 200);
+    }
+
+    void cleanup() { server.reset(); }
+
+    // Nesting that would overflow the stack where a body is copied or printed is refused
+    // as a malformed body, and the service goes on answering.
+    void deeplyNestedBodiesAreRefused_data()
+    {
+        QTest::addColumn<QString>("from"); // "parent" or "device"
+        QTest::addColumn<QString>("path");
+        QTest::newRow("alerts read") << "parent" << "/api/v1/parent/alerts/read";
+        QTest::newRow("usage") << "device" << "/api/v1/device/usage";
+        QTest::newRow("heartbeat") << "device" << "/api/v1/device/heartbeat";
+    }
+    void deeplyNestedBodiesAreRefused()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, path);
+        const QByteArray body = "{\"x\":" + nested(50000) + "}";
+        const Reply reply = from == QLatin1String("parent") ? parent("POST", path, body) : device("POST", path, body);
+        QCOMPARE(reply.status, 400);
+        QVERIFY(!reply.code().isEmpty());
+        // Just inside the limit is an ordinary body.
+        const QByteArray deepest = "{\"x\":" + nested(sd::kMaxBodyDepth - 1) + "}";
+        QCOMPARE(from == QLatin1String("parent") ? parent("POST", path, deepest).status
+                                                 : device("POST", path, deepest).status,
+                 200);
+        QCOMPARE(parent("GET", QStringLiteral("/api/v1/parent/dashboard")).status, 200);
+    }
+
+    // Every reply that carries a policy must stay readable by the app: the deepest, the
+    // family's export, holds it three containers down.
+    void aPolicyTooDeepForItsRepliesIsRefused()
+    {
+        const QString path = QStringLiteral("/api/v1/parent/children/%1/policy").arg(childId);
+        Json policy = child().policy;
+        // policy, web and "note" make three levels: together 126, inside the body's limit.
+        policy["web"]["note"] = nestedValue(124);
+        const Reply refused = parent("PUT", path, Json{{"policy", policy}, {"version", 1}});
+        QCOMPARE(refused.status, 400);
+        QCOMPARE(refused.code(), QStringLiteral("invalid_policy"));
+        QCOMPARE(child().policyVersion, 1);
+
+        policy["web"]["note"] = nestedValue(123);
+        QCOMPARE(parent("PUT", path, Json{{"policy", policy}, {"version", 1}}).status, 200);
+        QCOMPARE(parent("GET", QStringLiteral("/api/v1/parent/export")).status, 200);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStandinStrict)
+#include "test_standin_strict.moc"

@@ -215,6 +215,64 @@ private slots:
         QCOMPARE(parent("PUT", path, Json{{"policy", policy}, {"version", 1}}).status, 200);
         QCOMPARE(parent("GET", QStringLiteral("/api/v1/parent/export")).status, 200);
     }
+
+    // A device's fields are checked for their type and length; a refused request keeps
+    // nothing of itself (and a registration spends no pairing code).
+    void malformedDeviceFieldsAreRefused_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QByteArray>("body"); // for a registration: the fields added to a good one
+        const QByteArray longText = '"' + QByteArray(200 * 1024, 'x') + '"';
+        QTest::newRow("name an object") << "register" << QByteArray(R"({"name": {"a": 1}})");
+        QTest::newRow("model a number") << "register" << QByteArray(R"({"model": 5})");
+        QTest::newRow("platform a list") << "register" << QByteArray(R"({"platform": ["macos"]})");
+        QTest::newRow("long fingerprint") << "register" << "{\"fingerprint\": " + longText + "}";
+        QTest::newRow("os_version an object") << "heartbeat" << QByteArray(R"({"os_version": {}, "protection": {}})");
+        QTest::newRow("protection of texts") << "heartbeat" << QByteArray(R"({"protection": {"filter": "yes"}})");
+        QTest::newRow("unknown kind") << "requests" << QByteArray(R"({"kind": "pony", "minutes": 30})");
+        QTest::newRow("label an object") << "requests" << QByteArray(R"({"kind": "app", "label": {}, "subject": "x"})");
+        QTest::newRow("200 KB subject") << "requests" << "{\"kind\": \"website\", \"subject\": " + longText + "}";
+        QTest::newRow("at an object") << "events" << QByteArray(R"({"events": [{"kind": "web_blocked"}, {"kind": "web_blocked", "at": {}}]})");
+        QTest::newRow("at not a time") << "events" << QByteArray(R"({"events": [{"kind": "web_blocked", "at": "soon"}]})");
+        QTest::newRow("kind a number") << "events" << QByteArray(R"({"events": [{"kind": 7}]})");
+        QTest::newRow("event not an object") << "events" << QByteArray(R"({"events": ["web_blocked"]})");
+    }
+    void malformedDeviceFieldsAreRefused()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(QByteArray, body);
+        const Json deviceBefore = store().device(deviceId)->record;
+        const int devices = int(store().devices(familyId).size());
+        const int requests = int(store().requests(familyId).size());
+        const int events = int(store().events(familyId).size());
+        Reply reply;
+        if (endpoint == QLatin1String("register")) {
+            const QString code = newCode();
+            reply = registerWith(code, Json::parse(body.toStdString()));
+            QVERIFY(store().validPairingCode(code));
+        } else {
+            reply = device("POST", QStringLiteral("/api/v1/device/") + endpoint, body);
+        }
+        QCOMPARE(reply.status, 400);
+        QCOMPARE(reply.code(), QStringLiteral("bad_request"));
+        QCOMPARE(int(store().devices(familyId).size()), devices);
+        QCOMPARE(int(store().requests(familyId).size()), requests);
+        QCOMPARE(int(store().events(familyId).size()), events);
+        QCOMPARE(store().device(deviceId)->record.dump(), deviceBefore.dump());
+    }
+
+    void eventsFromTheFutureArriveNow()
+    {
+        const QString past = sd::isoText(store().now().addSecs(-3600));
+        const Reply reply = device("POST", QStringLiteral("/api/v1/device/events"),
+                                   Json{{"events", Json::array({Json{{"kind", "web_blocked"}, {"at", "9999-12-31T23:59:59Z"}},
+                                                                Json{{"kind", "web_blocked"}, {"at", past.toStdString()}}})}});
+        QCOMPARE(reply.status, 200);
+        const QList<sd::Event *> events = store().events(familyId); // newest first
+        QCOMPARE(events.size(), 2);
+        QCOMPARE(sd::fromJson(events[1]->record["at"]), sd::isoText(store().now()));
+        QCOMPARE(sd::fromJson(events[0]->record["at"]), past);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStandinStrict)

@@ -1,7 +1,8 @@
 #pragma once
 
-// The stand-in's rules checks around the parent module: a saved policy must have a time
-// section the device's evaluator can read; a rules save or extra time marks the child's
+// The stand-in's rules checks around the parent module: a saved policy must be a document
+// a device can take (its time, apps and web sections of the documented types, no deeper
+// than its replies can carry); a rules save or extra time marks the child's
 // devices as not on the newest rules until they fetch them; the dashboard flags devices
 // that have been silent for long ("hasn't checked in"). It answers those requests by
 // handing them to the parent module and adding its part to a successful answer, so the

@@ -273,6 +273,60 @@ private slots:
         QCOMPARE(sd::fromJson(events[1]->record["at"]), sd::isoText(store().now()));
         QCOMPARE(sd::fromJson(events[0]->record["at"]), past);
     }
+
+    // Nothing malformed is signed into a device's bundle: every section of a saved policy
+    // is checked for its types; members the service does not know are kept.
+    void malformedRulesAreRefused_data()
+    {
+        QTest::addColumn<QString>("path"); // a JSON pointer into the policy
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("app categories a list") << "/apps/categories" << QByteArray(R"(["games"])");
+        QTest::newRow("unknown app mode") << "/apps/categories/games/mode" << QByteArray(R"("sometimes")");
+        QTest::newRow("app minutes as text") << "/apps/categories/games/minutes" << QByteArray(R"("60")");
+        QTest::newRow("rules as text") << "/apps/rules" << QByteArray(R"("none")");
+        QTest::newRow("rule without app")
+            << "/apps/rules" << QByteArray(R"([{"platform": "windows", "name": "X", "mode": "block", "minutes": 0}])");
+        QTest::newRow("rule mode allow")
+            << "/apps/rules" << QByteArray(R"([{"app": "x.exe", "platform": "windows", "name": "X", "mode": "allow", "minutes": 0}])");
+        QTest::newRow("web categories a list") << "/web/categories" << QByteArray(R"(["adult"])");
+        QTest::newRow("web category true") << "/web/categories/adult" << QByteArray("true");
+        QTest::newRow("unknown maybe") << "/web/unknown" << QByteArray(R"("maybe")");
+        QTest::newRow("safe_search a text") << "/web/safe_search" << QByteArray(R"("yes")");
+        QTest::newRow("youtube max") << "/web/youtube" << QByteArray(R"("max")");
+        QTest::newRow("site with a space") << "/web/block" << QByteArray(R"(["bad site.com"])");
+        QTest::newRow("site a number") << "/web/allow" << QByteArray("[5]");
+        QTest::newRow("site a path") << "/web/allow" << QByteArray(R"(["example.com/kids"])");
+        QTest::newRow("repeated day") << "/time/schedules/0/days" << QByteArray(R"(["mon", "tue", "mon"])");
+        QTest::newRow("allowed apps not texts") << "/time/schedules/0/allow" << QByteArray("[1]");
+    }
+    void malformedRulesAreRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, value);
+        const QString url = QStringLiteral("/api/v1/parent/children/%1/policy").arg(childId);
+        const Json before = child().policy;
+        Json policy = before;
+        policy[Json::json_pointer(path.toStdString())] = Json::parse(value.toStdString());
+        const Reply reply = parent("PUT", url, Json{{"policy", policy}, {"version", 1}});
+        QCOMPARE(reply.status, 400);
+        QCOMPARE(reply.code(), QStringLiteral("invalid_policy"));
+        QCOMPARE(child().policyVersion, 1);
+        QCOMPARE(child().policy.dump(), before.dump());
+    }
+
+    void wellFormedRulesAreKeptWithMembersTheServiceDoesNotKnow()
+    {
+        const QString url = QStringLiteral("/api/v1/parent/children/%1/policy").arg(childId);
+        Json policy = child().policy;
+        policy["apps"]["rules"] = Json::array({Json{{"app", "Minecraft.exe"}, {"platform", "windows"},
+                                                    {"name", "Minecraft"}, {"mode", "limit"}, {"minutes", 30}}});
+        policy["apps"]["categories"]["utilities"] = Json{{"mode", "block"}, {"minutes", 0}};
+        policy["web"]["block"] = Json::array({"example.com", "bücher.de", "m.example-site.co.uk"});
+        policy["web"]["filters_v2"] = Json{{"strength", 3}};
+        policy["time"]["schedules"][0]["allow"] = Json::array({"education"});
+        QCOMPARE(parent("PUT", url, Json{{"policy", policy}, {"version", 1}}).status, 200);
+        QCOMPARE(child().policy.dump(), policy.dump());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStandinStrict)

@@ -33,6 +33,21 @@ QString text(const Json &body, const char *key)
     return body.is_object() && body.contains(key) ? fromJson(body[key]) : QString();
 }
 
+// The whole minutes under "minutes", from `least` to a day's worth; none when the
+// member is missing or anything else.
+std::optional<int> minutesIn(const Json &body, int least)
+{
+    if (!body.is_object() || !body.contains("minutes") || !body["minutes"].is_number_integer())
+        return std::nullopt;
+    const Json &minutes = body["minutes"];
+    if (minutes.is_number_unsigned() && minutes.get<std::uint64_t>() > std::uint64_t(kMinutesPerDay))
+        return std::nullopt;
+    const std::int64_t value = minutes.get<std::int64_t>();
+    if (value < least || value > kMinutesPerDay)
+        return std::nullopt;
+    return int(value);
+}
+
 bool isBool(const Json &body, const char *key)
 {
     return body.is_object() && body.contains(key) && body[key].is_boolean();
@@ -135,10 +150,10 @@ private:
             Child *child = ownChild(familyId, p[1]);
             if (!child)
                 return notFound(QStringLiteral("That child is not in your family."));
-            if (!body.contains("minutes") || !body["minutes"].is_number_integer()
-                || body["minutes"].get<int>() <= 0)
-                return badRequest(QStringLiteral("Choose how many minutes to add."));
-            addExtraMinutes(m_store, *child, body["minutes"].get<int>());
+            const auto minutes = minutesIn(body, 1);
+            if (!minutes)
+                return badRequest(QStringLiteral("Choose from 1 to %1 minutes to add.").arg(kMinutesPerDay));
+            addExtraMinutes(m_store, *child, *minutes);
             return Response::json(Json{{"ok", true}, {"extra_minutes_today", extraMinutesToday(m_store, *child)}});
         } else if (is({"children", "*", "report"}) && method == "GET") {
             Child *child = ownChild(familyId, p[1]);
@@ -464,26 +479,28 @@ private:
             return notFound(QStringLiteral("That request is not in your family."));
         if (!isBool(body, "approve"))
             return badRequest(QStringLiteral("Say whether to allow it."));
-        if (body.contains("minutes") && !body["minutes"].is_number_integer())
-            return badRequest(QStringLiteral("\"minutes\" must be a whole number."));
+        // 0 minutes of an unlock is the rest of today.
+        const bool timeAsked = request->record.value("kind", std::string()) == "time";
+        if (body.contains("minutes") && !minutesIn(body, 0))
+            return badRequest(QStringLiteral("\"minutes\" must be a whole number from 0 to %1.").arg(kMinutesPerDay));
         if (request->record.value("status", std::string()) != "pending")
             return Response::error(409, QStringLiteral("already_decided"),
                                    QStringLiteral("This request was already answered."));
         const bool approve = body["approve"].get<bool>();
         const int minutes = body.contains("minutes")
-                                ? body["minutes"].get<int>()
+                                ? *minutesIn(body, 0)
                                 : request->record.value("minutes", Json(0)).is_number()
                                       ? int(request->record["minutes"].get<double>())
                                       : 0;
         // Approving less than a minute of extra time would give nothing while telling
         // the child yes.
-        if (approve && request->record.value("kind", std::string()) == "time" && minutes < 1)
+        if (approve && timeAsked && minutes < 1)
             return badRequest(QStringLiteral("Choose at least one minute of extra time."));
         request->record["status"] = approve ? "approved" : "denied";
         request->record["decided_at"] = toJson(isoText(m_store.now()));
         if (approve) {
             request->record["minutes"] = minutes;
-            if (request->record.value("kind", std::string()) == "time") {
+            if (timeAsked) {
                 if (Child *child = m_store.child(request->childId))
                     addExtraMinutes(m_store, *child, minutes);
             } else {

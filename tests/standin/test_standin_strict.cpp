@@ -327,6 +327,58 @@ private slots:
         QCOMPARE(parent("PUT", url, Json{{"policy", policy}, {"version", 1}}).status, 200);
         QCOMPARE(child().policy.dump(), policy.dump());
     }
+
+    // Minutes are whole numbers within a day; a decision out of range leaves the request
+    // waiting and the child's time as it was.
+    void minutesOutOfRangeAreRefused_data()
+    {
+        QTest::addColumn<QString>("to"); // "extra-time" or the kind of request decided
+        QTest::addColumn<QByteArray>("minutes");
+        QTest::newRow("extra 2^32 + 60") << "extra-time" << QByteArray("4294967356");
+        QTest::newRow("extra INT_MAX") << "extra-time" << QByteArray("2147483647");
+        QTest::newRow("extra a day and one") << "extra-time" << QByteArray("1441");
+        QTest::newRow("extra none") << "extra-time" << QByteArray("0");
+        QTest::newRow("extra a fraction") << "extra-time" << QByteArray("12.5");
+        QTest::newRow("time 100,000,000") << "time" << QByteArray("100000000");
+        QTest::newRow("time 2^64 - 1") << "time" << QByteArray("18446744073709551615");
+        QTest::newRow("website -600") << "website" << QByteArray("-600");
+        QTest::newRow("app a day and one") << "app" << QByteArray("1441");
+    }
+    void minutesOutOfRangeAreRefused()
+    {
+        QFETCH(QString, to);
+        QFETCH(QByteArray, minutes);
+        Reply reply;
+        if (to == QLatin1String("extra-time")) {
+            reply = parent("POST", QStringLiteral("/api/v1/parent/children/%1/extra-time").arg(childId),
+                           "{\"minutes\": " + minutes + "}");
+        } else {
+            sd::ChildRequest &request = store().addRequest(familyId, childId, deviceId,
+                                                           Json{{"kind", to.toStdString()}, {"minutes", 30},
+                                                                {"created_at", sd::isoText(store().now()).toStdString()}});
+            reply = parent("POST", QStringLiteral("/api/v1/parent/requests/%1/decide").arg(request.id),
+                           "{\"approve\": true, \"minutes\": " + minutes + "}");
+            QCOMPARE(sd::fromJson(request.record["status"]), QStringLiteral("pending"));
+        }
+        QCOMPARE(reply.status, 400);
+        QCOMPARE(reply.code(), QStringLiteral("invalid_request"));
+        QCOMPARE(sd::extraMinutesToday(store(), child()), 0);
+    }
+
+    void extraTimeAddsUpToADayAtMost()
+    {
+        const QString path = QStringLiteral("/api/v1/parent/children/%1/extra-time").arg(childId);
+        QCOMPARE(parent("POST", path, Json{{"minutes", 1440}}).status, 200);
+        sd::ChildRequest &request = store().addRequest(familyId, childId, deviceId,
+                                                       Json{{"kind", "time"}, {"minutes", 1440},
+                                                            {"created_at", sd::isoText(store().now()).toStdString()}});
+        QCOMPARE(parent("POST", QStringLiteral("/api/v1/parent/requests/%1/decide").arg(request.id),
+                        Json{{"approve", true}}).status,
+                 200);
+        const Reply reply = parent("POST", path, Json{{"minutes", 1440}});
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(reply.body["extra_minutes_today"].dump(), std::string("1440"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStandinStrict)

@@ -70,10 +70,16 @@ int screenTimeOn(const Child &child, const QDate &day)
     return int(seed % 180);
 }
 
-bool isToday(const FamilyStore &store, const Json &record, const char *key)
+// The family's calendar day of a record's time, or none when it has no readable time.
+std::optional<QDate> familyDayOfRecord(FamilyStore &store, const QString &familyId, const Json &record)
 {
-    const QDateTime at = QDateTime::fromString(fromJson(record.value(key, Json())), Qt::ISODate);
-    return at.isValid() && at.toUTC().date() == store.now().date();
+    const QDateTime at = QDateTime::fromString(fromJson(record.value("at", Json())), Qt::ISODate);
+    return at.isValid() ? std::optional<QDate>(familyDayOf(store, familyId, at)) : std::nullopt;
+}
+
+bool isToday(FamilyStore &store, const QString &familyId, const Json &record)
+{
+    return familyDayOfRecord(store, familyId, record) == familyDayOf(store, familyId, store.now());
 }
 
 class ParentModule : public Module {
@@ -285,7 +291,7 @@ private:
                 ++pending;
         int blockedToday = 0;
         for (Event *e : m_store.events(child.familyId))
-            if (e->childId == child.id && isToday(m_store, e->record, "at")
+            if (e->childId == child.id && isToday(m_store, child.familyId, e->record)
                 && (e->record.value("kind", std::string()) == "web_blocked"
                     || e->record.value("kind", std::string()) == "app_blocked"))
                 ++blockedToday;
@@ -295,7 +301,7 @@ private:
                     {"level", toJson(child.level)},
                     {"devices", deviceCount(m_store, child.familyId, child.id)},
                     {"pending_requests", pending},
-                    {"screen_time_today", screenTimeOn(child, m_store.now().date())},
+                    {"screen_time_today", screenTimeOn(child, familyDayOf(m_store, child.familyId, m_store.now()))},
                     {"blocked_today", blockedToday},
                     {"extra_minutes_today", extraMinutesToday(m_store, child)},
                     {"policy_version", child.policyVersion}};
@@ -336,7 +342,7 @@ private:
         Json recent = Json::array();
         for (Event *e : m_store.events(familyId)) {
             const std::string kind = e->record.value("kind", std::string());
-            if (isToday(m_store, e->record, "at")) {
+            if (isToday(m_store, familyId, e->record)) {
                 websites += kind == "web_blocked";
                 apps += kind == "app_blocked";
             }
@@ -390,7 +396,7 @@ private:
 
     Json report(const Child &child, int days)
     {
-        const QDate today = m_store.now().date();
+        const QDate today = familyDayOf(m_store, child.familyId, m_store.now());
         Json screenTime = Json::array();
         for (int i = days - 1; i >= 0; --i) {
             const QDate day = today.addDays(-i);
@@ -409,8 +415,8 @@ private:
         for (Event *e : m_store.events(child.familyId)) {
             if (e->childId != child.id)
                 continue;
-            const QDateTime at = QDateTime::fromString(fromJson(e->record.value("at", Json())), Qt::ISODate);
-            if (at.isValid() && at.toUTC().date() <= today.addDays(-days))
+            const std::optional<QDate> day = familyDayOfRecord(m_store, child.familyId, e->record);
+            if (day && *day <= today.addDays(-days))
                 continue;
             if (recent.size() < 30)
                 recent.push_back(e->record);

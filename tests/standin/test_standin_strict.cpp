@@ -379,6 +379,38 @@ private slots:
         QCOMPARE(reply.status, 200);
         QCOMPARE(reply.body["extra_minutes_today"].dump(), std::string("1440"));
     }
+
+    // "Today" and the report's days are the family's, in its zone: for a family in
+    // Pacific/Kiritimati (UTC+14) most of its yesterday shares today's UTC date.
+    void todayIsTheFamilysDay()
+    {
+        const QTimeZone zone(QByteArrayLiteral("Pacific/Kiritimati"));
+        store().account(store().family(familyId)->ownerAccountId)->timeZone = QStringLiteral("Pacific/Kiritimati");
+        store().setNow(QDateTime(QDate(2026, 1, 5), QTime(10, 0), zone).toUTC());
+        const auto addBlock = [&](const char *kind, QDate day, QTime time) {
+            store().addEvent(familyId, childId,
+                             Json{{"kind", kind}, {"subject", "example.com"}, {"category", "games"},
+                                  {"at", sd::isoText(QDateTime(day, time, zone)).toStdString()}});
+        };
+        addBlock("web_blocked", QDate(2026, 1, 4), QTime(23, 30)); // yesterday
+        addBlock("app_blocked", QDate(2026, 1, 4), QTime(23, 40)); // yesterday
+        addBlock("web_blocked", QDate(2026, 1, 5), QTime(0, 30));  // today
+        addBlock("web_blocked", QDate(2025, 12, 29), QTime(23, 30)); // before the report's seven days
+        addBlock("web_blocked", QDate(2025, 12, 30), QTime(0, 30));  // the report's first day
+
+        const Json dashboard = parent("GET", QStringLiteral("/api/v1/parent/dashboard")).body;
+        QCOMPARE(dashboard["blocked"]["websites_today"].get<int>(), 1);
+        QCOMPARE(dashboard["blocked"]["apps_today"].get<int>(), 0);
+        QCOMPARE(dashboard["children"][0]["blocked_today"].get<int>(), 1);
+
+        const Json report = parent("GET", QStringLiteral("/api/v1/parent/children/%1/report?days=7").arg(childId)).body;
+        const Json &days = report["screen_time"];
+        QCOMPARE(sd::fromJson(days.front()["day"]), QStringLiteral("2025-12-30"));
+        QCOMPARE(sd::fromJson(days.back()["day"]), QStringLiteral("2026-01-05"));
+        QCOMPARE(days.back()["minutes"].get<int>(), dashboard["children"][0]["screen_time_today"].get<int>());
+        QCOMPARE(report["recent"].size(), std::size_t(4));
+        QCOMPARE(report["blocked_by_category"][0]["count"].get<int>(), 3);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStandinStrict)

@@ -12,8 +12,10 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace halcyne::standin {
 
@@ -154,6 +156,18 @@ public:
     }
 
 private:
+    // Whether the address sent as many wrong pairing codes within the last minute as it
+    // may: guessing one of a million codes during its ten minutes must stay hopeless.
+    bool tooManyWrongCodes(const QString &address)
+    {
+        const QDateTime since = m_store.now().addSecs(-60);
+        for (auto it = m_wrongCodes.begin(); it != m_wrongCodes.end();) {
+            std::erase_if(it.value(), [&](const QDateTime &at) { return at <= since; });
+            it = it.value().empty() ? m_wrongCodes.erase(it) : std::next(it);
+        }
+        return m_wrongCodes.value(address).size() >= std::size_t(std::max(m_store.wrongPairingCodesPerMinute, 0));
+    }
+
     // None when the request is signed by key, fresh, and its nonce is new.
     std::optional<Response> checkSignature(const Request &request, const QByteArray &publicKey)
     {
@@ -211,10 +225,15 @@ private:
         std::optional<QString> childId;
         PairingCode *usedCode = nullptr;
         if (isObjectMember(*body, "pairing_code", Json::value_t::string)) {
+            if (tooManyWrongCodes(request.clientAddress))
+                return Response::error(429, QStringLiteral("rate_limited"),
+                                       QStringLiteral("Too many wrong codes. Wait a minute, then try again."));
             PairingCode *code = m_store.validPairingCode(fromJson((*body)["pairing_code"]));
-            if (!code)
+            if (!code) {
+                m_wrongCodes[request.clientAddress].push_back(m_store.now());
                 return Response::error(400, QStringLiteral("invalid_code"),
                                        QStringLiteral("That code is not valid any more. Ask a parent for a new one."));
+            }
             code->used = true;
             usedCode = code;
             familyId = code->familyId;
@@ -474,6 +493,7 @@ private:
     FamilyStore &m_store;
     QHash<QByteArray, qint64> m_nonces; // nonce -> its request time
     QSet<QString> m_issuedIds;
+    QHash<QString, std::vector<QDateTime>> m_wrongCodes; // client address -> times of its wrong codes
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 #include <QTimeZone>
 
@@ -410,6 +411,44 @@ private slots:
         QCOMPARE(days.back()["minutes"].get<int>(), dashboard["children"][0]["screen_time_today"].get<int>());
         QCOMPARE(report["recent"].size(), std::size_t(4));
         QCOMPARE(report["blocked_by_category"][0]["count"].get<int>(), 3);
+    }
+
+    // Only wrong codes count against an address; past ten a minute even a right code is
+    // refused until the minute has passed, and the code stays unspent meanwhile.
+    void guessingPairingCodesIsThrottled()
+    {
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(registerWith(newCode()).status, 200);
+        const QString code = newCode();
+        const QString wrong = code == QLatin1String("000000") ? QStringLiteral("000001") : QStringLiteral("000000");
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(registerWith(wrong).code(), QStringLiteral("invalid_code"));
+        store().setNow(store().now().addSecs(59));
+        for (const QString &guess : {wrong, code}) {
+            const Reply limited = registerWith(guess);
+            QCOMPARE(limited.status, 429);
+            QCOMPARE(limited.code(), QStringLiteral("rate_limited"));
+        }
+        QVERIFY(store().validPairingCode(code));
+        store().setNow(store().now().addSecs(2));
+        QCOMPARE(registerWith(code).status, 200);
+
+        // A test that guesses on purpose sets a limit of its own.
+        store().wrongPairingCodesPerMinute = 1000;
+        for (int i = 0; i < 50; ++i)
+            QCOMPARE(registerWith(wrong).code(), QStringLiteral("invalid_code"));
+    }
+
+    void livePairingCodesAreUniqueAcrossFamilies()
+    {
+        // Among 5000 codes drawn at random from a million, two would almost surely match.
+        const QString otherFamily = store().createAccount(QStringLiteral("kim@example.com"), QStringLiteral("pw-1234567"),
+                                                          QStringLiteral("Kim"), QStringLiteral("US"), QStringLiteral("UTC"))
+                                        .familyId;
+        QSet<QString> live;
+        for (int i = 0; i < 5000; ++i)
+            live.insert(store().createPairingCode(i % 2 ? familyId : otherFamily, std::nullopt).code);
+        QCOMPARE(live.size(), 5000);
     }
 };
 

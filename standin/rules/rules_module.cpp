@@ -12,14 +12,14 @@ namespace halcyne::standin {
 
 namespace {
 
-const char *const kDays[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+constexpr std::initializer_list<const char *> kDays = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
 
-bool isDayKey(const Json &value)
+bool isOneOf(const Json &value, std::initializer_list<const char *> texts)
 {
     if (!value.is_string())
         return false;
-    for (const char *day : kDays)
-        if (value.get<std::string>() == day)
+    for (const char *text : texts)
+        if (value.get<std::string>() == text)
             return true;
     return false;
 }
@@ -42,16 +42,6 @@ bool isClockTime(const Json &value)
 bool optionalText(const Json &object, const char *key)
 {
     return !object.contains(key) || object[key].is_string();
-}
-
-bool isOneOf(const Json &value, std::initializer_list<const char *> texts)
-{
-    if (!value.is_string())
-        return false;
-    for (const char *text : texts)
-        if (value.get<std::string>() == text)
-            return true;
-    return false;
 }
 
 // Whole minutes within one day.
@@ -251,7 +241,7 @@ QString timeSectionProblem(const Json &policy)
                 return QStringLiteral("A schedule's days are not a list.");
             std::set<std::string> days;
             for (const Json &day : schedule["days"]) {
-                if (!isDayKey(day))
+                if (!isOneOf(day, kDays))
                     return QStringLiteral("A schedule names a day that does not exist.");
                 if (!days.insert(day.get<std::string>()).second)
                     return QStringLiteral("A schedule names a day twice.");

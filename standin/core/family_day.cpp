@@ -1,5 +1,7 @@
 #include "family_day.h"
 
+#include <algorithm>
+
 namespace halcyne::standin {
 
 QTimeZone familyZone(FamilyStore &store, const QString &familyId)
@@ -45,7 +47,8 @@ void addExtraMinutes(FamilyStore &store, Child &child, int minutes)
         child.extraMinutesDay = today;
         child.extraMinutesToday = 0;
     }
-    child.extraMinutesToday += minutes;
+    const qint64 total = qint64(child.extraMinutesToday) + std::max(minutes, 0);
+    child.extraMinutesToday = int(std::min<qint64>(total, kMinutesPerDay));
 }
 
 void expireIfOverdue(FamilyStore &store, ChildRequest &request)

@@ -18,8 +18,11 @@ QDate familyDayOf(FamilyStore &store, const QString &familyId, const QDateTime &
 // The family's next local midnight after `at` (in UTC).
 QDateTime familyDayEnd(FamilyStore &store, const QString &familyId, const QDateTime &at);
 
+inline constexpr int kMinutesPerDay = 24 * 60;
+
 // Extra screen time a parent gave the child for the family's today; minutes given on
-// an earlier day count for nothing.
+// an earlier day count for nothing. The extra time of one day adds up to a day's worth
+// at most.
 int extraMinutesToday(FamilyStore &store, const Child &child);
 void addExtraMinutes(FamilyStore &store, Child &child, int minutes);
 

@@ -286,7 +286,10 @@ PairingCode &FamilyStore::createPairingCode(const QString &familyId, std::option
                                             int validSeconds)
 {
     auto code = std::make_unique<PairingCode>();
-    code->code = newDigits(6);
+    // A code must name one family only while it can be used.
+    do
+        code->code = newDigits(6);
+    while (validPairingCode(code->code));
     code->familyId = familyId;
     code->childId = std::move(childId);
     code->expiresAt = now().addSecs(validSeconds);

@@ -145,13 +145,17 @@ public:
     void setPolicy(Child &child, Json policy);
     static Json defaultPolicy(const QString &level);
 
-    // Pairing codes.
+    // Pairing codes. A new code differs from every code still live in any family.
     PairingCode &createPairingCode(const QString &familyId, std::optional<QString> childId,
                                    int validSeconds = 600);
     // A code that exists, is unused and has not expired.
     PairingCode *validPairingCode(const QString &code);
     // The family's newest code with that text, used or not, expired or not.
     PairingCode *pairingCodeOf(const QString &familyId, const QString &code);
+    // Wrong pairing codes one client address may send within a minute; past that its
+    // registrations by code are refused with "rate_limited" until the minute has passed.
+    // Tests that guess codes on purpose may change it.
+    int wrongPairingCodesPerMinute = 10;
 
     // Devices, in the order they were added.
     Device &addDevice(const QString &familyId, Json record);

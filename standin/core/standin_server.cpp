@@ -29,8 +29,17 @@ std::optional<Json> Request::json() const
 {
     if (body.isEmpty())
         return std::nullopt;
-    Json parsed = Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
-    if (parsed.is_discarded())
+    // The parser is iterative; the callback sees each container open with the number of
+    // containers around it, and from the first one too deep on nothing is kept.
+    bool tooDeep = false;
+    const auto limitDepth = [&tooDeep](int depth, Json::parse_event_t event, Json &) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
+            && depth >= kMaxBodyDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    Json parsed = Json::parse(body.constBegin(), body.constEnd(), limitDepth, false);
+    if (tooDeep || parsed.is_discarded())
         return std::nullopt;
     return parsed;
 }
@@ -148,6 +157,7 @@ bool StandinServer::handleRequest(const QHttpServerRequest &httpRequest, QTcpSoc
     for (const auto &[key, value] : httpRequest.headers())
         request.headers.append(qMakePair(key.toLower(), value));
     request.body = httpRequest.body();
+    request.clientAddress = httpRequest.remoteAddress().toString();
     m_log.push_back(request);
 
     if (m_hold && m_hold(request)) {

@@ -39,6 +39,11 @@ class QHttpServerResponder;
 
 namespace halcyne::standin {
 
+// The deepest nesting of arrays and objects taken in a request body: the app's own
+// limit. Copying and printing a value recurse once per level, so a far deeper body
+// would overflow the stack.
+inline constexpr int kMaxBodyDepth = 128;
+
 // One request as received. Header names are lower-cased; the body is the raw bytes.
 struct Request {
     QByteArray method; // "GET", "POST", ...
@@ -47,11 +52,13 @@ struct Request {
     QUrlQuery query;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    QString clientAddress; // the address the request came from
 
     // The first header of that (any-case) name, or an empty array.
     QByteArray header(const QByteArray &name) const;
     bool hasHeader(const QByteArray &name) const;
-    // The body parsed as JSON; none when it is empty or not JSON.
+    // The body parsed as JSON; none when it is empty, not JSON, or nested deeper than
+    // kMaxBodyDepth.
     std::optional<Json> json() const;
     // The value of "X-Olvane-Session", or empty.
     QString session() const { return QString::fromUtf8(header("x-olvane-session")); }

@@ -12,7 +12,10 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace halcyne::standin {
 
@@ -68,6 +71,42 @@ bool isObjectMember(const Json &body, const char *key, Json::value_t type)
     return body.is_object() && body.contains(key) && body[key].type() == type;
 }
 
+// The longest text a device may send in one field (names, versions, subjects, notes).
+constexpr int kMaxDeviceText = 256;
+// The most entries a protection report may hold.
+constexpr int kMaxProtectionFlags = 100;
+
+bool isShortText(const Json &value)
+{
+    return value.is_string() && QString::fromStdString(value.get<std::string>()).size() <= kMaxDeviceText;
+}
+
+// The refusal for the first of `keys` that `body` holds as anything but a short text
+// (or null, where that is allowed); none when they are all fine or absent.
+std::optional<Response> textFieldRefusal(const Json &body, std::initializer_list<const char *> keys,
+                                         bool nullAllowed = false)
+{
+    for (const char *key : keys) {
+        if (!body.contains(key) || (nullAllowed && body[key].is_null()) || isShortText(body[key]))
+            continue;
+        return badRequest(QStringLiteral("\"%1\" must be a text of at most %2 characters.")
+                              .arg(QLatin1String(key))
+                              .arg(kMaxDeviceText));
+    }
+    return std::nullopt;
+}
+
+// A protection report: text keys and true or false.
+bool isProtectionReport(const Json &value)
+{
+    if (!value.is_object() || value.size() > std::size_t(kMaxProtectionFlags))
+        return false;
+    for (const auto &[key, flag] : value.items())
+        if (!flag.is_boolean() || QString::fromStdString(key).size() > kMaxDeviceText)
+            return false;
+    return true;
+}
+
 class DeviceModule : public Module {
 public:
     explicit DeviceModule(FamilyStore &store) : m_store(store) {}
@@ -117,6 +156,18 @@ public:
     }
 
 private:
+    // Whether the address sent as many wrong pairing codes within the last minute as it
+    // may: guessing one of a million codes during its ten minutes must stay hopeless.
+    bool tooManyWrongCodes(const QString &address)
+    {
+        const QDateTime since = m_store.now().addSecs(-60);
+        for (auto it = m_wrongCodes.begin(); it != m_wrongCodes.end();) {
+            std::erase_if(it.value(), [&](const QDateTime &at) { return at <= since; });
+            it = it.value().empty() ? m_wrongCodes.erase(it) : std::next(it);
+        }
+        return m_wrongCodes.value(address).size() >= std::size_t(std::max(m_store.wrongPairingCodesPerMinute, 0));
+    }
+
     // None when the request is signed by key, fresh, and its nonce is new.
     std::optional<Response> checkSignature(const Request &request, const QByteArray &publicKey)
     {
@@ -165,15 +216,24 @@ private:
             return badRequest(QStringLiteral("The device's key is not valid."));
         if (auto refusal = checkSignature(request, *publicKey))
             return *refusal;
+        // Checked before a pairing code is spent on it.
+        if (auto refusal = textFieldRefusal(*body, {"name", "model", "platform", "os_version", "app_version",
+                                                    "fingerprint"}))
+            return *refusal;
 
         QString familyId;
         std::optional<QString> childId;
         PairingCode *usedCode = nullptr;
         if (isObjectMember(*body, "pairing_code", Json::value_t::string)) {
+            if (tooManyWrongCodes(request.clientAddress))
+                return Response::error(429, QStringLiteral("rate_limited"),
+                                       QStringLiteral("Too many wrong codes. Wait a minute, then try again."));
             PairingCode *code = m_store.validPairingCode(fromJson((*body)["pairing_code"]));
-            if (!code)
+            if (!code) {
+                m_wrongCodes[request.clientAddress].push_back(m_store.now());
                 return Response::error(400, QStringLiteral("invalid_code"),
                                        QStringLiteral("That code is not valid any more. Ask a parent for a new one."));
+            }
             code->used = true;
             usedCode = code;
             familyId = code->familyId;
@@ -289,6 +349,12 @@ private:
         const auto body = request.json();
         if (!body || !body->is_object())
             return badRequest(QStringLiteral("The heartbeat is not a JSON object."));
+        if (auto refusal = textFieldRefusal(*body, {"os_version", "app_version"}))
+            return *refusal;
+        if (body->contains("protection") && !isProtectionReport((*body)["protection"]))
+            return badRequest(QStringLiteral("\"protection\" must map each check to true or false."));
+        if (body->contains("applied_version") && !(*body)["applied_version"].is_number_integer())
+            return badRequest(QStringLiteral("\"applied_version\" must be a whole number."));
         const Json payload = currentPayload(device);
         const qint64 current = payload["version"].get<qint64>();
         const Json protection = body->value("protection", Json::object());
@@ -314,21 +380,42 @@ private:
         const auto body = request.json();
         if (!body || !isObjectMember(*body, "events", Json::value_t::array))
             return badRequest(QStringLiteral("\"events\" must be a list."));
+        // The whole report is checked before any of it is kept.
+        const QDateTime now = m_store.now();
+        std::vector<Json> records;
         const QString childId = fromJson(device.record.value("child_id", Json()));
         for (const Json &event : (*body)["events"]) {
             if (!event.is_object())
-                continue;
-            Json record = Json{{"kind", event.value("kind", Json(""))},
+                return badRequest(QStringLiteral("Each event must be a JSON object."));
+            if (!event.contains("kind") || !isShortText(event["kind"]) || event["kind"].get<std::string>().empty())
+                return badRequest(QStringLiteral("Each event needs a \"kind\" of at most %1 characters.")
+                                      .arg(kMaxDeviceText));
+            if (auto refusal = textFieldRefusal(event, {"subject", "category"}, true))
+                return *refusal;
+            if (event.contains("hits") && !event["hits"].is_number_integer())
+                return badRequest(QStringLiteral("\"hits\" must be a whole number."));
+            QDateTime at = now;
+            if (event.contains("at")) {
+                at = QDateTime::fromString(fromJson(event["at"]), Qt::ISODate);
+                if (!at.isValid())
+                    return badRequest(QStringLiteral("\"at\" must be an ISO 8601 date and time."));
+            }
+            // An event cannot have happened after the moment it arrives; a device clock
+            // far ahead would otherwise keep it at the top of every list.
+            const Json when = at > now ? toJson(isoText(now)) : event.value("at", toJson(isoText(now)));
+            Json record = Json{{"kind", event["kind"]},
                                {"subject", event.value("subject", Json(nullptr))},
                                {"category", event.value("category", Json(nullptr))},
                                {"device", device.record.value("name", Json(""))},
                                {"device_id", toJson(device.id)},
                                {"child_id", childId.isEmpty() ? Json(nullptr) : toJson(childId)},
-                               {"at", event.value("at", toJson(isoText(m_store.now())))}};
+                               {"at", when}};
             if (event.contains("hits"))
                 record["hits"] = event["hits"];
-            m_store.addEvent(device.familyId, childId, std::move(record));
+            records.push_back(std::move(record));
         }
+        for (Json &record : records)
+            m_store.addEvent(device.familyId, childId, std::move(record));
         return Response::json(Json{{"ok", true}});
     }
 
@@ -361,8 +448,12 @@ private:
     Response addRequest(const Request &request, Device &device)
     {
         const auto body = request.json();
-        if (!body || !isObjectMember(*body, "kind", Json::value_t::string))
+        static const std::set<std::string> kinds = {"time", "app", "website"};
+        if (!body || !isObjectMember(*body, "kind", Json::value_t::string)
+            || !kinds.count((*body)["kind"].get<std::string>()))
             return badRequest(QStringLiteral("Say what you are asking for."));
+        if (auto refusal = textFieldRefusal(*body, {"label", "subject", "message"}))
+            return *refusal;
         // The minutes asked for: a whole number from 0 (the rest of today) to a day.
         if (body->contains("minutes")) {
             const Json &minutes = (*body)["minutes"];
@@ -402,6 +493,7 @@ private:
     FamilyStore &m_store;
     QHash<QByteArray, qint64> m_nonces; // nonce -> its request time
     QSet<QString> m_issuedIds;
+    QHash<QString, std::vector<QDateTime>> m_wrongCodes; // client address -> times of its wrong codes
 };
 
 } // namespace

@@ -33,6 +33,21 @@ QString text(const Json &body, const char *key)
     return body.is_object() && body.contains(key) ? fromJson(body[key]) : QString();
 }
 
+// The whole minutes under "minutes", from `least` to a day's worth; none when the
+// member is missing or anything else.
+std::optional<int> minutesIn(const Json &body, int least)
+{
+    if (!body.is_object() || !body.contains("minutes") || !body["minutes"].is_number_integer())
+        return std::nullopt;
+    const Json &minutes = body["minutes"];
+    if (minutes.is_number_unsigned() && minutes.get<std::uint64_t>() > std::uint64_t(kMinutesPerDay))
+        return std::nullopt;
+    const std::int64_t value = minutes.get<std::int64_t>();
+    if (value < least || value > kMinutesPerDay)
+        return std::nullopt;
+    return int(value);
+}
+
 bool isBool(const Json &body, const char *key)
 {
     return body.is_object() && body.contains(key) && body[key].is_boolean();
@@ -55,10 +70,16 @@ int screenTimeOn(const Child &child, const QDate &day)
     return int(seed % 180);
 }
 
-bool isToday(const FamilyStore &store, const Json &record, const char *key)
+// The family's calendar day of a record's time, or none when it has no readable time.
+std::optional<QDate> familyDayOfRecord(FamilyStore &store, const QString &familyId, const Json &record)
 {
-    const QDateTime at = QDateTime::fromString(fromJson(record.value(key, Json())), Qt::ISODate);
-    return at.isValid() && at.toUTC().date() == store.now().date();
+    const QDateTime at = QDateTime::fromString(fromJson(record.value("at", Json())), Qt::ISODate);
+    return at.isValid() ? std::optional<QDate>(familyDayOf(store, familyId, at)) : std::nullopt;
+}
+
+bool isToday(FamilyStore &store, const QString &familyId, const Json &record)
+{
+    return familyDayOfRecord(store, familyId, record) == familyDayOf(store, familyId, store.now());
 }
 
 class ParentModule : public Module {
@@ -135,10 +156,10 @@ private:
             Child *child = ownChild(familyId, p[1]);
             if (!child)
                 return notFound(QStringLiteral("That child is not in your family."));
-            if (!body.contains("minutes") || !body["minutes"].is_number_integer()
-                || body["minutes"].get<int>() <= 0)
-                return badRequest(QStringLiteral("Choose how many minutes to add."));
-            addExtraMinutes(m_store, *child, body["minutes"].get<int>());
+            const auto minutes = minutesIn(body, 1);
+            if (!minutes)
+                return badRequest(QStringLiteral("Choose from 1 to %1 minutes to add.").arg(kMinutesPerDay));
+            addExtraMinutes(m_store, *child, *minutes);
             return Response::json(Json{{"ok", true}, {"extra_minutes_today", extraMinutesToday(m_store, *child)}});
         } else if (is({"children", "*", "report"}) && method == "GET") {
             Child *child = ownChild(familyId, p[1]);
@@ -270,7 +291,7 @@ private:
                 ++pending;
         int blockedToday = 0;
         for (Event *e : m_store.events(child.familyId))
-            if (e->childId == child.id && isToday(m_store, e->record, "at")
+            if (e->childId == child.id && isToday(m_store, child.familyId, e->record)
                 && (e->record.value("kind", std::string()) == "web_blocked"
                     || e->record.value("kind", std::string()) == "app_blocked"))
                 ++blockedToday;
@@ -280,7 +301,7 @@ private:
                     {"level", toJson(child.level)},
                     {"devices", deviceCount(m_store, child.familyId, child.id)},
                     {"pending_requests", pending},
-                    {"screen_time_today", screenTimeOn(child, m_store.now().date())},
+                    {"screen_time_today", screenTimeOn(child, familyDayOf(m_store, child.familyId, m_store.now()))},
                     {"blocked_today", blockedToday},
                     {"extra_minutes_today", extraMinutesToday(m_store, child)},
                     {"policy_version", child.policyVersion}};
@@ -321,7 +342,7 @@ private:
         Json recent = Json::array();
         for (Event *e : m_store.events(familyId)) {
             const std::string kind = e->record.value("kind", std::string());
-            if (isToday(m_store, e->record, "at")) {
+            if (isToday(m_store, familyId, e->record)) {
                 websites += kind == "web_blocked";
                 apps += kind == "app_blocked";
             }
@@ -375,7 +396,7 @@ private:
 
     Json report(const Child &child, int days)
     {
-        const QDate today = m_store.now().date();
+        const QDate today = familyDayOf(m_store, child.familyId, m_store.now());
         Json screenTime = Json::array();
         for (int i = days - 1; i >= 0; --i) {
             const QDate day = today.addDays(-i);
@@ -394,8 +415,8 @@ private:
         for (Event *e : m_store.events(child.familyId)) {
             if (e->childId != child.id)
                 continue;
-            const QDateTime at = QDateTime::fromString(fromJson(e->record.value("at", Json())), Qt::ISODate);
-            if (at.isValid() && at.toUTC().date() <= today.addDays(-days))
+            const std::optional<QDate> day = familyDayOfRecord(m_store, child.familyId, e->record);
+            if (day && *day <= today.addDays(-days))
                 continue;
             if (recent.size() < 30)
                 recent.push_back(e->record);
@@ -464,26 +485,28 @@ private:
             return notFound(QStringLiteral("That request is not in your family."));
         if (!isBool(body, "approve"))
             return badRequest(QStringLiteral("Say whether to allow it."));
-        if (body.contains("minutes") && !body["minutes"].is_number_integer())
-            return badRequest(QStringLiteral("\"minutes\" must be a whole number."));
+        // 0 minutes of an unlock is the rest of today.
+        const bool timeAsked = request->record.value("kind", std::string()) == "time";
+        if (body.contains("minutes") && !minutesIn(body, 0))
+            return badRequest(QStringLiteral("\"minutes\" must be a whole number from 0 to %1.").arg(kMinutesPerDay));
         if (request->record.value("status", std::string()) != "pending")
             return Response::error(409, QStringLiteral("already_decided"),
                                    QStringLiteral("This request was already answered."));
         const bool approve = body["approve"].get<bool>();
         const int minutes = body.contains("minutes")
-                                ? body["minutes"].get<int>()
+                                ? *minutesIn(body, 0)
                                 : request->record.value("minutes", Json(0)).is_number()
                                       ? int(request->record["minutes"].get<double>())
                                       : 0;
         // Approving less than a minute of extra time would give nothing while telling
         // the child yes.
-        if (approve && request->record.value("kind", std::string()) == "time" && minutes < 1)
+        if (approve && timeAsked && minutes < 1)
             return badRequest(QStringLiteral("Choose at least one minute of extra time."));
         request->record["status"] = approve ? "approved" : "denied";
         request->record["decided_at"] = toJson(isoText(m_store.now()));
         if (approve) {
             request->record["minutes"] = minutes;
-            if (request->record.value("kind", std::string()) == "time") {
+            if (timeAsked) {
                 if (Child *child = m_store.child(request->childId))
                     addExtraMinutes(m_store, *child, minutes);
             } else {

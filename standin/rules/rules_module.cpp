@@ -5,18 +5,21 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <set>
+
 namespace halcyne::standin {
 
 namespace {
 
-const char *const kDays[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+constexpr std::initializer_list<const char *> kDays = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
 
-bool isDayKey(const Json &value)
+bool isOneOf(const Json &value, std::initializer_list<const char *> texts)
 {
     if (!value.is_string())
         return false;
-    for (const char *day : kDays)
-        if (value.get<std::string>() == day)
+    for (const char *text : texts)
+        if (value.get<std::string>() == text)
             return true;
     return false;
 }
@@ -39,6 +42,94 @@ bool isClockTime(const Json &value)
 bool optionalText(const Json &object, const char *key)
 {
     return !object.contains(key) || object[key].is_string();
+}
+
+// Whole minutes within one day.
+bool isDayMinutes(const Json &value)
+{
+    return value.is_number_integer() && value.get<long long>() >= 0 && value.get<long long>() <= 24 * 60;
+}
+
+// A site as the web section lists it: a host name such as "example.com".
+bool isHostText(const Json &value)
+{
+    if (!value.is_string())
+        return false;
+    const QString host = QString::fromStdString(value.get<std::string>());
+    if (host.size() > 253 || !host.contains(QLatin1Char('.')) || host.startsWith(QLatin1Char('.'))
+        || host.endsWith(QLatin1Char('.')) || host.contains(QLatin1String("..")))
+        return false;
+    return std::all_of(host.begin(), host.end(), [](QChar c) {
+        return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('.');
+    });
+}
+
+QString appsSectionProblem(const Json &apps)
+{
+    if (apps.contains("categories")) {
+        const Json &categories = apps["categories"];
+        if (!categories.is_object())
+            return QStringLiteral("The app categories are not readable.");
+        for (const Json &category : categories)
+            if (!category.is_object() || !category.contains("mode")
+                || !isOneOf(category["mode"], {"allow", "limit", "block"}) || !category.contains("minutes")
+                || !isDayMinutes(category["minutes"]))
+                return QStringLiteral("An app category needs a mode and whole minutes within a day.");
+    }
+    if (apps.contains("rules")) {
+        const Json &rules = apps["rules"];
+        if (!rules.is_array())
+            return QStringLiteral("The app rules are not a list.");
+        for (const Json &rule : rules) {
+            const bool texts = rule.is_object() && rule.contains("app") && rule["app"].is_string()
+                               && rule.contains("platform") && rule["platform"].is_string() && rule.contains("name")
+                               && rule["name"].is_string();
+            if (!texts || !rule.contains("mode") || !isOneOf(rule["mode"], {"always", "limit", "block"})
+                || !rule.contains("minutes") || !isDayMinutes(rule["minutes"]))
+                return QStringLiteral("An app rule needs the app, its platform, its name, a mode and whole minutes within a day.");
+        }
+    }
+    return QString();
+}
+
+QString webSectionProblem(const Json &web)
+{
+    if (web.contains("categories")) {
+        const Json &categories = web["categories"];
+        if (!categories.is_object())
+            return QStringLiteral("The website categories are not readable.");
+        for (const Json &choice : categories)
+            if (!isOneOf(choice, {"block", "allow"}))
+                return QStringLiteral("A website category must be \"block\" or \"allow\".");
+    }
+    if (web.contains("unknown") && !isOneOf(web["unknown"], {"block", "allow"}))
+        return QStringLiteral("Unknown websites must be \"block\" or \"allow\".");
+    if (web.contains("safe_search") && !web["safe_search"].is_boolean())
+        return QStringLiteral("SafeSearch must be on or off.");
+    if (web.contains("youtube") && !isOneOf(web["youtube"], {"off", "moderate", "strict"}))
+        return QStringLiteral("YouTube Restricted Mode must be \"off\", \"moderate\" or \"strict\".");
+    for (const char *list : {"block", "allow"}) {
+        if (!web.contains(list))
+            continue;
+        if (!web[list].is_array())
+            return QStringLiteral("A list of sites is not a list.");
+        for (const Json &site : web[list])
+            if (!isHostText(site))
+                return QStringLiteral("Each listed site must be a web address such as example.com.");
+    }
+    return QString();
+}
+
+// How many arrays and objects deep a value goes (0 for a plain value). Only called on
+// values parsed within the body's nesting limit.
+int nestingOf(const Json &value)
+{
+    if (!value.is_structured())
+        return 0;
+    int deepest = 0;
+    for (const Json &member : value)
+        deepest = std::max(deepest, nestingOf(member));
+    return deepest + 1;
 }
 
 void markDevicesBehind(FamilyStore &store, const QString &familyId, const QString &childId)
@@ -72,7 +163,7 @@ public:
             const auto body = request.json();
             if (body && body->is_object() && body->contains("policy") && (*body)["policy"].is_object()
                 && (*body)["policy"].contains("time")) {
-                const QString problem = timeSectionProblem((*body)["policy"]);
+                const QString problem = policyProblem((*body)["policy"]);
                 if (!problem.isEmpty())
                     return Response::error(400, QStringLiteral("invalid_policy"), problem);
             }
@@ -132,8 +223,7 @@ QString timeSectionProblem(const Json &policy)
         for (const char *day : kDays) {
             if (!daily.contains(day) || daily[day].is_null())
                 continue;
-            const Json &minutes = daily[day];
-            if (!minutes.is_number_integer() || minutes.get<long long>() < 0 || minutes.get<long long>() > 24 * 60)
+            if (!isDayMinutes(daily[day]))
                 return QStringLiteral("A day's screen time must be whole minutes within a day, or no limit.");
         }
     }
@@ -149,16 +239,35 @@ QString timeSectionProblem(const Json &policy)
                 return QStringLiteral("A schedule's times must be of the form HH:MM.");
             if (!schedule.contains("days") || !schedule["days"].is_array())
                 return QStringLiteral("A schedule's days are not a list.");
-            for (const Json &day : schedule["days"])
-                if (!isDayKey(day))
+            std::set<std::string> days;
+            for (const Json &day : schedule["days"]) {
+                if (!isOneOf(day, kDays))
                     return QStringLiteral("A schedule names a day that does not exist.");
+                if (!days.insert(day.get<std::string>()).second)
+                    return QStringLiteral("A schedule names a day twice.");
+            }
             if (!optionalText(schedule, "kind") || !optionalText(schedule, "id") || !optionalText(schedule, "name"))
                 return QStringLiteral("A schedule is not readable.");
-            if (schedule.contains("allow") && !schedule["allow"].is_array())
-                return QStringLiteral("A schedule's allowed apps are not a list.");
+            if (schedule.contains("allow")
+                && (!schedule["allow"].is_array()
+                    || !std::all_of(schedule["allow"].begin(), schedule["allow"].end(),
+                                    [](const Json &category) { return category.is_string(); })))
+                return QStringLiteral("A schedule's allowed apps are not a list of app categories.");
         }
     }
     return QString();
+}
+
+QString policyProblem(const Json &policy)
+{
+    if (nestingOf(policy) > kMaxPolicyDepth)
+        return QStringLiteral("These rules are nested too deeply to be sent to a device.");
+    QString problem = timeSectionProblem(policy);
+    if (problem.isEmpty() && policy.contains("apps") && policy["apps"].is_object())
+        problem = appsSectionProblem(policy["apps"]);
+    if (problem.isEmpty() && policy.contains("web") && policy["web"].is_object())
+        problem = webSectionProblem(policy["web"]);
+    return problem;
 }
 
 Json basicPolicy()

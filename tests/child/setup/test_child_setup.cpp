@@ -389,6 +389,8 @@ private slots:
         QTest::newRow("no children") << "sign-in" << "no-children" << "Add a child in the parent app first.";
         QTest::newRow("picker cancelled") << "sign-in" << "cancel" << "";
         QTest::newRow("bad code") << "code" << "ZZZZ-9999" << "That code is not valid any more. Ask a parent for a new one.";
+        // The service's throttle on guessed codes has no case of its own: its message is shown.
+        QTest::newRow("too many wrong codes") << "code" << "guessing" << "Too many wrong codes. Wait a minute, then try again.";
         QTest::newRow("empty code") << "code" << "   " << ChildSetupController::kEmptyCodeMessage;
     }
     void failuresLeaveTheModeUnset()
@@ -405,6 +407,8 @@ private slots:
             other.verified = typed == QLatin1String("no-children");
         } else if (typed == QLatin1String("cancel")) {
             password = kPassword;
+        } else if (typed == QLatin1String("guessing")) {
+            app.server->store().wrongPairingCodesPerMinute = 0;
         }
 
         STEP(openSetup());

@@ -338,6 +338,50 @@ private slots:
         QVERIFY(!rules()->dirty());
     }
 
+    // Back while a save runs and nothing else was edited: no question, the page waits for
+    // the save and leaves; a failed save keeps the page with its edits.
+    void backDuringASaveWithNothingElseUnsaved_data()
+    {
+        QTest::addColumn<bool>("backKey");
+        QTest::addColumn<bool>("failSave");
+        QTest::newRow("back button") << false << false;
+        QTest::newRow("back key") << true << false;
+        QTest::newRow("back button, save fails") << false << true;
+    }
+    void backDuringASaveWithNothingElseUnsaved()
+    {
+        QFETCH(bool, backKey);
+        QFETCH(bool, failSave);
+        if (failSave)
+            f.server->prependModule(std::make_unique<FailingSave>());
+        pushPage();
+        setDailyThroughTheView(0, 2); // Monday 30 min
+        f.server->holdRequestsWhen([](const sd::Request &r) { return r.method == "PUT"; });
+        click(QStringLiteral("saveRulesButton"));
+        QTRY_COMPARE(f.server->heldCount(), 1);
+
+        goBack(backKey);
+        QCoreApplication::processEvents();
+        QCOMPARE(nav()->topKind(), RouteKind::Page); // nothing asked
+        QCOMPARE(nav()->pageCount(), 2);             // not before the save has ended
+        goBack(backKey);                             // a second back changes nothing
+        QCOMPARE(nav()->topKind(), RouteKind::Page);
+
+        f.server->holdRequestsWhen({});
+        f.server->releaseHeld();
+        if (failSave) {
+            waitForToast(QStringLiteral("Saving is paused. Try again soon."));
+            QTRY_VERIFY(!controller()->leaving());
+            QCOMPARE(nav()->pageCount(), 2);
+            QCOMPARE(nav()->topKind(), RouteKind::Page);
+            QVERIFY(rules()->dirty());
+        } else {
+            QTRY_COMPARE(nav()->pageCount(), 1);
+            QCOMPARE(nav()->topKind(), RouteKind::Page);
+            JCOMPARE(f.child().policy["time"]["daily"]["mon"], 30);
+        }
+    }
+
     void unknownMembersReachTheDeviceUnchanged()
     {
         Json doc = f.child().policy;

@@ -48,17 +48,7 @@ bool isLoading(const QObject *object)
             return true;
     }
     const int loading = object->metaObject()->indexOfProperty("loading");
-    if (loading >= 0 && object->metaObject()->property(loading).read(object).toBool())
-        return true;
-    for (const QObject *child : object->children())
-        if (isLoading(child))
-            return true;
-    // Delegates of repeaters and views have a visual parent but no object parent.
-    if (const auto *item = qobject_cast<const QQuickItem *>(object))
-        for (const QQuickItem *child : item->childItems())
-            if (child->parent() != object && isLoading(child))
-                return true;
-    return false;
+    return loading >= 0 && object->metaObject()->property(loading).read(object).toBool();
 }
 
 bool atRest(QQuickView &view)
@@ -66,7 +56,7 @@ bool atRest(QQuickView &view)
     QQuickItem *root = view.rootObject();
     if (!root || !settled(root))
         return false;
-    return root->property("keepsLoading").toBool() || !isLoading(root);
+    return root->property("keepsLoading").toBool() || !anyInTree(root, isLoading);
 }
 
 // Warnings while a picture is made; each fails that picture.

@@ -66,12 +66,12 @@ FocusScope {
             contentWidth: width
             contentHeight: holder.height + 22 // padding 22 at the bottom, none on top
             boundsBehavior: Flickable.StopAtBounds
+            // On the sheet's own edge, below its rounded corner.
             ScrollBar.vertical: ScrollBar {
                 parent: sheet
-                anchors.top: sheet.top
-                anchors.topMargin: sheet.radius
-                anchors.right: sheet.right
-                anchors.bottom: sheet.bottom
+                x: sheet.width - width
+                y: sheet.radius
+                height: sheet.height - sheet.radius
                 policy: ScrollBar.AsNeeded
             }
             RouteContent {

@@ -43,7 +43,7 @@ void DeviceChannel::handle(const MethodCall &call, std::shared_ptr<MethodResult>
         const HostInfo &h = host();
         result->success(QVariantMap{
             {QStringLiteral("name"), h.hostName()},
-            {QStringLiteral("model"), h.hardwareModel().value_or(QStringLiteral("Mac"))},
+            {QStringLiteral("model"), h.model()},
             {QStringLiteral("os_version"), h.osVersion()},
             {QStringLiteral("id"), h.platformUUID().value_or(QString())},
         });

@@ -14,6 +14,11 @@ public:
     virtual QString hostName() const = 0;
     // The hardware model identifier, or none when it cannot be read.
     virtual std::optional<QString> hardwareModel() const = 0;
+    // What the computer is called when its hardware model cannot be read: a plain,
+    // true description of the kind of computer, never another platform's name.
+    virtual QString genericModel() const = 0;
+    // The hardware model, or the generic one.
+    QString model() const { return hardwareModel().value_or(genericModel()); }
     // The operating system's name and version, e.g. "Debian GNU/Linux 12 (bookworm)".
     virtual QString osVersion() const = 0;
     // A stable identifier of this computer, or none. Never the raw machine id.
@@ -29,6 +34,7 @@ public:
                   QString productNamePath = QStringLiteral("/sys/class/dmi/id/product_name"));
     QString hostName() const override;
     std::optional<QString> hardwareModel() const override;
+    QString genericModel() const override;
     QString osVersion() const override;
     std::optional<QString> platformUUID() const override;
 

@@ -52,6 +52,11 @@ std::optional<QString> LinuxHostInfo::hardwareModel() const
     return QString::fromUtf8(*text);
 }
 
+QString LinuxHostInfo::genericModel() const
+{
+    return QStringLiteral("Linux computer");
+}
+
 QString LinuxHostInfo::osVersion() const
 {
     return QSysInfo::prettyProductName();

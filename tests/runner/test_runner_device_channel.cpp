@@ -21,6 +21,7 @@ public:
     std::optional<QString> model;
     QString hostName() const override { return QStringLiteral("emma-laptop"); }
     std::optional<QString> hardwareModel() const override { return model; }
+    QString genericModel() const override { return QStringLiteral("Mac"); }
     QString osVersion() const override { return QStringLiteral("Debian GNU/Linux 12 (bookworm)"); }
     std::optional<QString> platformUUID() const override { return std::nullopt; }
 };
@@ -75,6 +76,34 @@ private slots:
         host.model = QStringLiteral("ThinkPad X1");
         QCOMPARE(call(QStringLiteral("deviceInfo"), DeviceAnswer::Map).toMap().value(QStringLiteral("model")).toString(),
                  QStringLiteral("ThinkPad X1"));
+    }
+
+    // On Linux the model is the firmware's product name, and without one a plain
+    // description, never another platform's name.
+    void linuxModelComesFromTheHardwareName_data()
+    {
+        QTest::addColumn<QByteArray>("productName"); // empty: no such file
+        QTest::addColumn<QString>("model");
+        QTest::newRow("product name") << QByteArray("ThinkPad X1 Carbon Gen 9\n") << QStringLiteral("ThinkPad X1 Carbon Gen 9");
+        QTest::newRow("no product name") << QByteArray() << QStringLiteral("Linux computer");
+        QTest::newRow("blank product name") << QByteArray(" \n") << QStringLiteral("Linux computer");
+    }
+    void linuxModelComesFromTheHardwareName()
+    {
+        QFETCH(QByteArray, productName);
+        QFETCH(QString, model);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("product_name"));
+        if (!productName.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(productName);
+        }
+        const LinuxHostInfo computer(dir.filePath(QStringLiteral("machine-id")), path);
+        DeviceChannel::shared().hostInfo = &computer;
+        const auto info = call(QStringLiteral("deviceInfo"), DeviceAnswer::Map).toMap();
+        DeviceChannel::shared().hostInfo = &host;
+        QCOMPARE(info.value(QStringLiteral("model")).toString(), model);
     }
 
     void setupStepDoneFollowsAuthorization_data()

@@ -28,28 +28,39 @@ struct SceneSize {
 // "narrow" 420 x 760 and "wide" 1280 x 840.
 QList<SceneSize> standardSceneSizes();
 
-// Runs the event loop for `ms` milliseconds (the scenes' own time to settle).
+// Runs the event loop for `ms` milliseconds.
 void runEventsFor(int ms);
 
-// The command line of a render program: --out DIR [--settle MS] scene.qml...
+// Waits until the view's screen has loaded and come to rest: no loading skeleton shows,
+// nothing is loading, no route is moving and no one-shot motion runs (settle.h), seen
+// twice 100 ms apart. A scene whose root has `keepsLoading: true` shows a load that
+// never ends on purpose; for it only the motion counts. False after `timeoutMs`.
+bool waitUntilSettled(QQuickView &view, int timeoutMs);
+
+// The command line of a render program: --out DIR [--timeout MS] [--size NAME=WxH]...
+// scene.qml... Each --size replaces the program's own window sizes.
 struct SceneArgs {
     QString out;
-    int settleMs = 0;
+    int timeoutMs = 0;
+    QList<SceneSize> sizes;
     QStringList scenes;
 };
 
 // Reads the command line; prints the usage and gives nothing when the output folder
 // (or, when `sceneFilesRequired`, every scene file) is missing. Creates the folder.
-std::optional<SceneArgs> parseSceneArgs(const QCoreApplication &app, const char *program, int defaultSettleMs,
+std::optional<SceneArgs> parseSceneArgs(const QCoreApplication &app, const char *program,
                                         bool sceneFilesRequired = true);
 
 // Starts the app's parts for drawing: its QML types, an in-memory secure store and a
-// theme that switches without animation.
+// theme that switches without animation. From here on every warning (a QML error
+// included) is printed and fails the picture being drawn.
 void initSceneApp();
 
 class SceneRenderer {
 public:
-    explicit SceneRenderer(QString outDir, QList<SceneSize> sizes = standardSceneSizes());
+    // Writes to the command line's folder, at its sizes when it gives any, else at
+    // `sizes`, with its time-out.
+    explicit SceneRenderer(const SceneArgs &args, QList<SceneSize> sizes = standardSceneSizes());
 
     // Called before each picture, before its theme is set (fresh data per picture).
     std::function<void()> beforeEachPicture;
@@ -58,11 +69,12 @@ public:
     // Called after each picture is taken, while its view still stands.
     std::function<void(QQuickView &)> afterEachPicture;
 
-    // Draws `name` once per theme and size. `show` loads the view, shows it and lets it
-    // settle; false when it could not, which counts as a failure.
+    // Draws `name` once per theme and size. `show` loads the view, shows it and waits
+    // until it has settled (waitUntilSettled); false when it could not, which counts as
+    // a failure, as does a warning while the picture is made.
     void render(const QString &name, const std::function<bool(QQuickView &)> &show);
-    // Draws a scene file, named by its base name, `settleMs` after it is shown.
-    void renderFile(const QString &file, int settleMs);
+    // Draws a scene file, named by its base name, once it has settled.
+    void renderFile(const QString &file);
     // Draws every scene file of the command line; the program's exit code.
     int renderFiles(const SceneArgs &args);
 
@@ -71,6 +83,7 @@ public:
 private:
     QString m_out;
     QList<SceneSize> m_sizes;
+    int m_timeoutMs;
     int m_failures = 0;
 };
 

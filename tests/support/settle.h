@@ -25,19 +25,26 @@ inline bool isOneShotMotionRunning(const QObject *object)
     return false;
 }
 
-inline bool hasOneShotMotion(const QObject *object)
+// Whether `test` holds for the object or for anything under it.
+template <typename Test>
+bool anyInTree(const QObject *object, const Test &test)
 {
-    if (isOneShotMotionRunning(object))
+    if (test(object))
         return true;
     for (const QObject *child : object->children())
-        if (hasOneShotMotion(child))
+        if (anyInTree(child, test))
             return true;
     // Delegates of repeaters and views have a visual parent but no object parent.
     if (const auto *item = qobject_cast<const QQuickItem *>(object))
         for (const QQuickItem *child : item->childItems())
-            if (child->parent() != object && hasOneShotMotion(child))
+            if (child->parent() != object && anyInTree(child, test))
                 return true;
     return false;
+}
+
+inline bool hasOneShotMotion(const QObject *object)
+{
+    return anyInTree(object, isOneShotMotionRunning);
 }
 
 inline bool settled(const QQuickItem *root)

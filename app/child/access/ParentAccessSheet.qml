@@ -20,9 +20,9 @@ FocusScope {
     PinPadLayout {
         id: fit
         windowHeight: sheet.windowHeight
-        // A bottom sheet is at most 9/16 of the area under the title bar high, 22 px of
-        // it its bottom padding.
-        room: (sheet.windowHeight - Theme.titleBarHeight) * 9 / 16 - 22
+        // A bottom sheet reaches up to Theme.sheetTopClearance below the window's top;
+        // 22 px of it are its bottom padding.
+        room: sheet.windowHeight - Theme.sheetTopClearance - 22
         padWidth: sheet.width
         headerHeight: padHeader.implicitHeight
         messageTextHeight: pinMessage.implicitHeight

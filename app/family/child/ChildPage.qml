@@ -47,8 +47,8 @@ Item {
             iconName: "more_time"
             enabled: !page.granting
             onClicked: {
-                // The menu opens in the navigator's area, which the page fills.
-                const at = bonusButton.mapToItem(root, bonusButton.width - 220, bonusButton.height + 4);
+                // Menus open in a layer that covers the window: scene coordinates.
+                const at = bonusButton.mapToItem(null, bonusButton.width - 220, bonusButton.height + 4);
                 page.openBonusMenu(at.x, at.y);
             }
         }

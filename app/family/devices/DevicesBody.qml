@@ -16,6 +16,9 @@ ParentPageScaffold {
     property DevicesPageController source: DevicesPageController {}
     readonly property DevicesPageController ctl: source
     readonly property Flickable flickable: scaffold
+    // The grid's columns and the header's button follow the window, not the page area
+    // beside the side rail.
+    readonly property real windowWidth: Window.width > 0 ? Window.width : width
 
     // The controller reads what its data view loaded.
     function present() {
@@ -25,12 +28,13 @@ ParentPageScaffold {
     onCtlChanged: present()
 
     GradientPageHeader {
+        width: parent.width
         eyebrow: scaffold.ctl.eyebrow
         title: "Devices"
         subtitle: "Every phone, tablet and computer Halcyne looks after."
         PrimaryButton {
             objectName: "protectDeviceHeaderButton"
-            visible: scaffold.width >= 600
+            visible: scaffold.windowWidth >= 600
             label: "Protect a device"
             icon: "shield"
             action: scaffold.ctl.busy ? null : () => scaffold.ctl.protectDevice()
@@ -38,7 +42,7 @@ ParentPageScaffold {
     }
     PrimaryButton {
         objectName: "protectDeviceWideButton"
-        visible: scaffold.width < 600
+        visible: scaffold.windowWidth < 600
         height: visible ? implicitHeight : 0
         label: "Protect a child's device"
         icon: "shield"
@@ -139,7 +143,7 @@ ParentPageScaffold {
             objectName: "devicesGrid"
             visible: scaffold.ctl.devices.count > 0
             width: parent.width
-            columns: scaffold.ctl.gridColumns(scaffold.width)
+            columns: scaffold.ctl.gridColumns(scaffold.windowWidth)
             spacing: 14
             readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
             Repeater {

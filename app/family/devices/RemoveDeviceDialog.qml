@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Halcyne
 
 // "Remove <device>?": the parent's account password confirms it. Closes with true to
@@ -22,16 +21,15 @@ AppDialog {
         color: Theme.mutedText
         textFormat: Text.PlainText
     }
-    TextField {
-        id: input
+    PageTextField {
+        id: password
         objectName: "removePassword"
         width: parent.width
-        placeholderText: "Password"
-        echoMode: TextInput.Password
-        passwordCharacter: "•"
-        focus: true
-        Component.onCompleted: input.forceActiveFocus()
-        onTextChanged: if (dialog.field) dialog.field.text = input.text
+        label: "Password"
+        secret: true
+        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+        Component.onCompleted: password.input.forceActiveFocus()
+        onTextChanged: if (dialog.field) dialog.field.text = password.text
     }
     buttons: [
         OutlinedActionButton {

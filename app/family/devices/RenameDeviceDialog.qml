@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Halcyne
 
 // "Rename device": the name field (Enter saves). Closes with true to save, false or
@@ -7,23 +6,22 @@ import Halcyne
 AppDialog {
     id: dialog
     property DialogFieldValue field
+    property string deviceName // given by the flow with the field; the title does not name it
 
     title: "Rename device"
     preferredWidth: 420
 
     DeviceIconBadge { icon: "edit"; filled: true; size: 44 }
-    TextField {
-        id: input
+    PageTextField {
+        id: nameField
         objectName: "renameField"
         width: Math.min(parent.width, 380)
-        placeholderText: "Name, like \"Ryan's laptop\""
-        focus: true
-        selectByMouse: true
+        label: "Name, like \"Ryan's laptop\""
         Component.onCompleted: {
-            input.text = dialog.field ? dialog.field.text : "";
-            input.forceActiveFocus();
+            nameField.text = dialog.field ? dialog.field.text : "";
+            nameField.input.forceActiveFocus();
         }
-        onTextChanged: if (dialog.field) dialog.field.text = input.text
+        onTextChanged: if (dialog.field) dialog.field.text = nameField.text
         onAccepted: Presenters.popWithTrue(dialog)
     }
     buttons: [

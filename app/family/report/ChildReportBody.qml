@@ -21,11 +21,12 @@ Flickable {
         report: list.value
     }
 
+    // Kept 16 px off the window's edges, like the rules tabs beside it.
     ContentWidthBox {
         id: box
-        x: 0
+        x: 16
         y: 16
-        width: list.width
+        width: list.width - 32
         maxWidth: 1120
         Column {
             width: parent.width

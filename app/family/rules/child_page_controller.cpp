@@ -170,8 +170,23 @@ QCoro::Task<ChildPageController::LeaveResult> ChildPageController::decideLeave()
     QPointer<ChildPageController> self(this);
     if (m_leaving)
         co_return LeaveResult::Stayed; // the dialog or a save is already on its way
-    if (!m_rules->dirty() && !m_rules->saving())
-        co_return LeaveResult::Left;
+    if (!m_rules->hasEditsNoSaveCarries()) {
+        if (!m_rules->saving())
+            co_return LeaveResult::Left;
+        // Nothing to ask about: wait for the running save, then leave. A failed save is
+        // shown by the one who started it, and its edits keep the page.
+        m_leaving = true;
+        Q_EMIT busyChanged();
+        const SaveOutcome outcome = co_await m_rules->saveRules();
+        if (!self)
+            co_return LeaveResult::Stayed;
+        m_leaving = false;
+        Q_EMIT busyChanged();
+        if (outcome.kind == SaveOutcome::Failed)
+            co_return LeaveResult::Stayed;
+        if (!m_rules->dirty())
+            co_return LeaveResult::Left;
+    }
     m_leaving = true;
     Q_EMIT busyChanged();
     LeaveResult result = LeaveResult::Stayed;

@@ -212,6 +212,7 @@ QCoro::Task<SaveOutcome> ChildRulesController::runSave()
 {
     QPointer<ChildRulesController> self(this);
     auto run = std::make_shared<SaveRun>();
+    run->editsCarried = m_editCount;
     m_currentSave = run;
     const Json sent = *m_doc; // later edits go into the working copy, not this save
     const qint64 baseVersion = m_version;

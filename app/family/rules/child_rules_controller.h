@@ -76,6 +76,11 @@ public:
     bool loading() const { return m_loading > 0; }
     bool saving() const { return bool(m_currentSave); }
     bool dirty() const { return m_doc.has_value() && m_editCount != m_cleanEditCount; }
+    // Unsaved edits that no save carries: dirty, and not all of it is in the running save.
+    bool hasEditsNoSaveCarries() const
+    {
+        return dirty() && (!m_currentSave || m_editCount != m_currentSave->editsCarried);
+    }
     bool hasDocument() const { return m_doc.has_value(); }
     QString errorText() const { return m_errorText; }
     bool showErrorPanel() const { return !m_doc && !m_errorText.isEmpty(); }
@@ -159,6 +164,7 @@ Q_SIGNALS:
 
 private:
     struct SaveRun {
+        quint64 editsCarried = 0;
         bool done = false;
         SaveOutcome outcome;
     };

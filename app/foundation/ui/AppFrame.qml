@@ -29,6 +29,9 @@ FocusScope {
         anchors.top: parent.top
         height: visible ? Theme.titleBarHeight : 0
         controls: controls
+        // A dialog, sheet or menu covers the strip (see the navigator's modal layer); the
+        // strip's drag handlers would still react to a press on the dimming above them.
+        enabled: navigatorView.modalLayer.children.length === 0
     }
 
     AppNavigatorView {

@@ -17,7 +17,8 @@ FocusScope {
     readonly property alias modalLayer: modalLayer
     property var modalHosts: ({})
     // How far the navigator sits below the window's top edge: each page's copy of the
-    // backdrop is drawn as the window's, so it lines up with the frame's behind it.
+    // backdrop is drawn as the window's, so it lines up with the frame's behind it, and
+    // the modal layer reaches up by as much.
     property real backdropOffset: 0
 
     focus: true
@@ -77,10 +78,14 @@ FocusScope {
         }
     }
 
+    // Dialogs, sheets and menus cover the whole window: the dimming reaches over the
+    // frame's title strip above the navigator too, and a menu's scene position is its
+    // position in the layer.
     Item {
         id: modalLayer
         objectName: "modalLayer"
         anchors.fill: parent
+        anchors.topMargin: -view.backdropOffset
     }
 
     // The hosts of dialogs, sheets, overlays and menus are compiled on first use, not

@@ -1,9 +1,12 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Halcyne
 
 // One bottom-sheet route: a dimming barrier (a tap dismisses the sheet) and a
 // surface-coloured sheet sliding up from the bottom, its content in a vertical scroll
-// view with padding 22 at the sides and bottom, lifted above an on-screen keyboard.
+// view with padding 22 at the sides and bottom, lifted above an on-screen keyboard. The
+// sheet is as tall as its content, up to the window less Theme.sheetTopClearance; only
+// a taller content scrolls, and then a scroll bar shows it.
 FocusScope {
     id: host
 
@@ -39,7 +42,7 @@ FocusScope {
         // The typed InputMethod singleton (the same input method as Qt.inputMethod).
         readonly property real keyboard: InputMethod.visible ? InputMethod.keyboardRectangle.height : 0
         width: Math.min(parent.width, 640)
-        height: Math.min(flick.contentHeight, parent.height * 9 / 16 - keyboard)
+        height: Math.min(flick.contentHeight, parent.height - Theme.sheetTopClearance - keyboard)
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - keyboard - height * host.progress
         color: Theme.surface
@@ -63,6 +66,14 @@ FocusScope {
             contentWidth: width
             contentHeight: holder.height + 22 // padding 22 at the bottom, none on top
             boundsBehavior: Flickable.StopAtBounds
+            // On the sheet's own edge, below its rounded corner.
+            ScrollBar.vertical: ScrollBar {
+                parent: sheet
+                x: sheet.width - width
+                y: sheet.radius
+                height: sheet.height - sheet.radius
+                policy: ScrollBar.AsNeeded
+            }
             RouteContent {
                 id: holder
                 width: flick.width

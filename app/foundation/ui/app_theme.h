@@ -166,6 +166,9 @@ class AppTheme : public QObject {
     Q_PROPERTY(qreal inputRadius READ inputRadius CONSTANT)
     Q_PROPERTY(qreal toastRadius READ toastRadius CONSTANT)
     Q_PROPERTY(qreal titleBarHeight READ titleBarHeight CONSTANT)
+    // How far a bottom sheet at its tallest stays below the window's top edge: clear of
+    // the title strip, with a margin of the dimmed page showing above it.
+    Q_PROPERTY(qreal sheetTopClearance READ sheetTopClearance CONSTANT)
     Q_PROPERTY(QString headingFamily READ headingFamily CONSTANT)
     // Buttons (padding horizontal × vertical), inputs, chips, dividers and the rest.
     Q_PROPERTY(QSizeF filledButtonPadding READ filledButtonPadding CONSTANT)
@@ -284,6 +287,7 @@ public:
     qreal inputRadius() const { return 16; }
     qreal toastRadius() const { return 16; }
     qreal titleBarHeight() const { return 40; }
+    qreal sheetTopClearance() const { return titleBarHeight() + 16; }
     QString headingFamily() const { return QStringLiteral("Sora"); }
     QSizeF filledButtonPadding() const { return {22, 16}; }
     QSizeF outlinedButtonPadding() const { return {20, 15}; }

@@ -1,15 +1,15 @@
 import QtQuick
 import Halcyne
 
-// One question; a tap shows or hides its answer. Opens already expanded when it
-// appears during a search.
+// One question with its answer shown when `expanded`; a tap asks for the other state
+// (the page's controller keeps each question's state).
 Item {
     id: item
 
     property string question
     property string answer
-    property bool startExpanded: false
     property bool expanded: false
+    signal toggled
 
     objectName: "faq_" + question
     clip: true
@@ -19,7 +19,6 @@ Item {
         enabled: !Theme.reduceMotion
         NumberAnimation { duration: 280; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeOutCurve }
     }
-    Component.onCompleted: item.expanded = item.startExpanded
 
     Rectangle {
         anchors.fill: parent
@@ -75,6 +74,6 @@ Item {
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler {
         id: tap
-        onTapped: item.expanded = !item.expanded
+        onTapped: item.toggled()
     }
 }

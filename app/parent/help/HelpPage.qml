@@ -161,7 +161,10 @@ Item {
             }
         }
 
+        // Every question is built once; the query only shows and hides them, so an
+        // answer opened or closed during a search stays so while its question is shown.
         Column {
+            id: sectionList
             width: parent.width
             Repeater {
                 objectName: "helpSections"
@@ -169,38 +172,43 @@ Item {
                 Column {
                     id: section
                     required property var modelData
+                    required property int index
                     objectName: "helpSection_" + modelData.name
-                    width: parent.width
+                    visible: ctl.sectionsShown[section.index]
+                    width: sectionList.width
                     ThemeText {
                         text: section.modelData.name
                         textStyle: Theme.titleLarge
                     }
                     SquareGap { size: 10 }
                     PageCard {
-                        width: parent.width
+                        width: section.width
                         padding: 0
                         radius: Theme.cardRadius
                         Column {
-                            width: parent.width
+                            id: entryList
+                            width: section.width
                             Repeater {
                                 model: section.modelData.entries
                                 Column {
                                     id: entryBox
                                     required property var modelData
-                                    required property int index
-                                    width: parent.width
+                                    readonly property var entryState: ctl.entryStates[entryBox.modelData.index]
+                                    visible: entryBox.entryState.shown
+                                    width: entryList.width
                                     Rectangle {
-                                        visible: entryBox.index > 0
+                                        visible: entryBox.entryState.divider
                                         x: 20
-                                        width: parent.width - 40
+                                        width: entryBox.width - 40
                                         height: 1
                                         color: Theme.dark ? "#2E2747" : "#EAE5F5"
                                     }
                                     FaqItem {
-                                        width: parent.width
+                                        width: entryBox.width
                                         question: entryBox.modelData.question
                                         answer: entryBox.modelData.answer
-                                        startExpanded: ctl.searching
+                                        expanded: entryBox.entryState.open
+                                        onToggled: ctl.toggleEntry(entryBox.modelData.index)
                                     }
                                 }
                             }

@@ -24,6 +24,12 @@ QString normalised(const QString &query)
     return query.trimmed().toLower();
 }
 
+// `q` is normalised.
+bool entryMatches(const FaqEntry &entry, const QString &q)
+{
+    return q.isEmpty() || entry.question.toLower().contains(q) || entry.answer.toLower().contains(q);
+}
+
 } // namespace
 
 const QList<FaqEntry> &helpEntries()
@@ -81,7 +87,7 @@ QList<HelpSection> matchHelpEntries(const QString &query)
     const QString q = normalised(query);
     QList<HelpSection> sections;
     for (const FaqEntry &entry : helpEntries()) {
-        if (!q.isEmpty() && !entry.question.toLower().contains(q) && !entry.answer.toLower().contains(q))
+        if (!entryMatches(entry, q))
             continue;
         auto it = std::find_if(sections.begin(), sections.end(),
                                [&](const HelpSection &s) { return s.name == entry.section; });
@@ -95,7 +101,10 @@ QList<HelpSection> matchHelpEntries(const QString &query)
 }
 
 HelpPageController::HelpPageController(QObject *parent)
-    : QObject(parent), selectPage([this](int page) { selectParentTab(this, page); })
+    : QObject(parent),
+      selectPage([this](int page) { selectParentTab(this, page); }),
+      m_shown(helpEntries().size(), true),
+      m_open(helpEntries().size(), false)
 {
 }
 
@@ -103,19 +112,70 @@ void HelpPageController::setQuery(const QString &query)
 {
     if (m_query == query)
         return;
+    const bool wasSearching = searching();
     m_query = query;
+    const QString q = normalised(query);
+    // Starting or ending a search replaces the list: every question shown starts as a
+    // search shows it (open) or as browsing does (closed). Within a search, a question
+    // that stays keeps its state and one that comes into view opens.
+    const bool listReplaced = wasSearching != searching();
+    const QList<FaqEntry> &entries = helpEntries();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const bool shown = entryMatches(entries[i], q);
+        if (shown && (!m_shown[i] || listReplaced))
+            m_open[i] = !q.isEmpty();
+        m_shown[i] = shown;
+    }
     Q_EMIT queryChanged();
+    Q_EMIT entriesChanged();
+}
+
+void HelpPageController::toggleEntry(int index)
+{
+    if (index < 0 || index >= m_open.size() || !m_shown[index])
+        return;
+    m_open[index] = !m_open[index];
+    Q_EMIT entriesChanged();
 }
 
 QVariantList HelpPageController::sections() const
 {
     QVariantList out;
-    for (const HelpSection &section : matchHelpEntries(m_query)) {
+    for (const HelpSection &section : matchHelpEntries(QString())) {
         QVariantList entries;
         for (const FaqEntry &entry : section.entries)
-            entries.append(QVariantMap{{QStringLiteral("question"), entry.question},
+            entries.append(QVariantMap{{QStringLiteral("index"), int(helpEntries().indexOf(entry))},
+                                       {QStringLiteral("question"), entry.question},
                                        {QStringLiteral("answer"), entry.answer}});
         out.append(QVariantMap{{QStringLiteral("name"), section.name}, {QStringLiteral("entries"), entries}});
+    }
+    return out;
+}
+
+QVariantList HelpPageController::sectionsShown() const
+{
+    QVariantList out;
+    const QList<FaqEntry> &entries = helpEntries();
+    for (const HelpSection &section : matchHelpEntries(QString())) {
+        bool any = false;
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            any = any || (m_shown[i] && entries[i].section == section.name);
+        out.append(any);
+    }
+    return out;
+}
+
+QVariantList HelpPageController::entryStates() const
+{
+    QVariantList out;
+    const QList<FaqEntry> &entries = helpEntries();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        bool shownAbove = false;
+        for (qsizetype j = 0; j < i; ++j)
+            shownAbove = shownAbove || (m_shown[j] && entries[j].section == entries[i].section);
+        out.append(QVariantMap{{QStringLiteral("shown"), m_shown[i]},
+                               {QStringLiteral("open"), m_shown[i] && m_open[i]},
+                               {QStringLiteral("divider"), m_shown[i] && shownAbove}});
     }
     return out;
 }
@@ -127,7 +187,7 @@ bool HelpPageController::searching() const
 
 bool HelpPageController::nothingFound() const
 {
-    return matchHelpEntries(m_query).isEmpty();
+    return !m_shown.contains(true);
 }
 
 QString HelpPageController::nothingFoundText() const

@@ -17,6 +17,7 @@ struct FaqEntry {
     QString section;
     QString question;
     QString answer;
+    bool operator==(const FaqEntry &) const = default;
 };
 
 // The twelve built-in questions and answers, in their order.
@@ -36,7 +37,9 @@ class HelpPageController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY queryChanged)
+    Q_PROPERTY(QVariantList sections READ sections CONSTANT)
+    Q_PROPERTY(QVariantList sectionsShown READ sectionsShown NOTIFY queryChanged)
+    Q_PROPERTY(QVariantList entryStates READ entryStates NOTIFY entriesChanged)
     Q_PROPERTY(bool searching READ searching NOTIFY queryChanged)
     Q_PROPERTY(bool nothingFound READ nothingFound NOTIFY queryChanged)
     Q_PROPERTY(QString nothingFoundText READ nothingFoundText NOTIFY queryChanged)
@@ -47,8 +50,16 @@ public:
 
     QString query() const { return m_query; }
     void setQuery(const QString &query);
-    // Each {"name", "entries": [{"question", "answer"}]}.
+    // Every section with every entry, in their order, whatever the query: the page
+    // builds each question once, so a question keeps its open or closed state while it
+    // stays on screen. Each {"name", "entries": [{"index", "question", "answer"}]},
+    // "index" counting in helpEntries().
     QVariantList sections() const;
+    // Per section of `sections`: whether the query shows any of its entries.
+    QVariantList sectionsShown() const;
+    // Per entry of helpEntries(): {"shown", "open", "divider"}; "divider" when a shown
+    // entry of the same section stands above it.
+    QVariantList entryStates() const;
     // The normalised query is not empty: "Start here" hides and answers open.
     bool searching() const;
     bool nothingFound() const;
@@ -56,6 +67,8 @@ public:
     // Each {"icon", "title", "text", "number", "page"}.
     QVariantList steps() const;
 
+    // A tap on a shown question opens or closes its answer.
+    Q_INVOKABLE void toggleEntry(int index);
     // A step card's tap: the shell shows the step's page.
     Q_INVOKABLE void openStep(int index);
 
@@ -65,9 +78,14 @@ public:
 
 Q_SIGNALS:
     void queryChanged();
+    void entriesChanged();
 
 private:
     QString m_query;
+    // Per entry of helpEntries(): whether the query shows it, and whether its answer is
+    // open (see setQuery).
+    QList<bool> m_shown;
+    QList<bool> m_open;
 };
 
 } // namespace halcyne

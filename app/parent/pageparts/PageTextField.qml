@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Halcyne
 
-// A labelled one-line field in the theme's input style. Secrets set `secret`.
+// A labelled one-line field in the theme's input style; the label stays above the
+// field whatever it holds. Secrets set `secret`; Enter in the field emits `accepted`.
 Column {
     id: field
 
+    signal accepted
     property string label
     property bool secret: false
     property alias text: input.text
@@ -16,6 +18,7 @@ Column {
     spacing: 6
 
     ThemeText {
+        objectName: "fieldLabel"
         width: parent.width
         text: field.label
         textStyle: Theme.labelLarge
@@ -30,6 +33,7 @@ Column {
         color: Theme.foreground
         selectionColor: Theme.alpha(Theme.accent, 0.35)
         padding: 14
+        onAccepted: field.accepted()
         background: Rectangle {
             radius: Theme.inputRadius
             color: Theme.inputFill

@@ -533,14 +533,13 @@ private slots:
         for (const char *name : {"pinDots", "key_1", "key_help", "key_delete", "continueButton"})
             QVERIFY2(shownPart().contains(rectOf(name)), name);
 
-        // The smallest window: keys keep an easy size; scrolled, the keys and "Continue"
-        // are in sight together.
+        // The smallest window: the sheet grows up to the title strip, so the keys keep an
+        // easy size and, without scrolling, the keys and "Continue" are in sight together.
         view->resize(420, 640);
-        QTRY_VERIFY(scroller->property("contentHeight").toReal() > scroller->height());
+        QTRY_VERIFY(shownPart().bottom() <= view->height() && shownPart().contains(rectOf("continueButton")));
+        QVERIFY(scroller->property("contentHeight").toReal() <= scroller->height());
         QVERIFY(rectOf("key_0").height() >= PinPadLayout::kMinKeyHeight);
-        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
-        QTRY_VERIFY(shownPart().contains(rectOf("continueButton")));
-        for (const char *name : {"key_1", "key_3", "key_help", "key_delete", "continueButton"})
+        for (const char *name : {"pinDots", "key_1", "key_3", "key_help", "key_delete", "continueButton"})
             QVERIFY2(shownPart().contains(rectOf(name)), name);
         // Clicked for real, the keys answer and nothing of the home under the sheet does
         // (its "More time" tile lies under the pad here).

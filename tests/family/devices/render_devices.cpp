@@ -46,7 +46,7 @@ sd::Json device(const char *name, const char *platform, const char *model, const
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const auto args = test::parseSceneArgs(app, "render_devices", 0, false);
+    const auto args = test::parseSceneArgs(app, "render_devices", false);
     if (!args)
         return 2;
     test::initSceneApp();
@@ -100,10 +100,10 @@ int main(int argc, char **argv)
         {"remove_dialog", fullSession,
          [&](devices::DevicesPageController *c) { c->runAction(QStringLiteral("remove"), macId); }},
     };
-    test::SceneRenderer renderer(args->out);
-    renderer.afterEachPicture = [](QQuickView &) {
+    test::SceneRenderer renderer(*args);
+    renderer.afterEachPicture = [&](QQuickView &view) {
         AppNavigator::root()->replaceAll(QStringLiteral("qrc:/Halcyne/FirstScreenPlaceholder.qml"));
-        test::runEventsFor(50);
+        test::waitUntilSettled(view, 5000);
     };
     for (const Scene &scene : scenes) {
         renderer.render(QLatin1String(scene.name), [&](QQuickView &view) {
@@ -116,13 +116,15 @@ int main(int argc, char **argv)
             }
             view.show();
             AppNavigator::root()->replaceAll(QStringLiteral("qrc:/Halcyne/DevicesPage.qml"));
-            test::runEventsFor(900);
+            // The page loads and settles before a scene opens something over it; the
+            // renderer then waits for that to settle.
+            if (!scene.open)
+                return true;
             auto *page = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("DevicesPage"));
             auto *controller = page ? page->property("controller").value<devices::DevicesPageController *>() : nullptr;
-            if (scene.open && controller) {
-                scene.open(controller);
-                test::runEventsFor(1200);
-            }
+            if (!controller || !test::waitUntilSettled(view, 20000))
+                return false;
+            scene.open(controller);
             return true;
         });
     }

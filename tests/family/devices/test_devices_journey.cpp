@@ -33,6 +33,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <string_view>
+
 using namespace halcyne;
 using namespace halcyne::devices;
 namespace sd = halcyne::standin;
@@ -343,6 +345,38 @@ private slots:
         QCOMPARE(device->appliedPayload()["policy"].dump(), sd::basicPolicy().dump());
     }
 
+    void renamesADeviceThroughItsSheet()
+    {
+        pairDevice();
+        click(find(page(), QStringLiteral("deviceName")));
+        QQuickItem *sheet = nullptr;
+        QTRY_VERIFY((sheet = top()) && find(sheet, QStringLiteral("sheetRename")));
+        click(find(sheet, QStringLiteral("sheetRename")));
+
+        QQuickItem *dialog = nullptr;
+        QTRY_VERIFY((dialog = top()) && find(dialog, QStringLiteral("renameField")));
+        QQuickItem *field = find(dialog, QStringLiteral("renameField"));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("Mia's Mac"));
+        // Its label stays in view while the field holds the name.
+        QQuickItem *label = find(field, QStringLiteral("fieldLabel"));
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(label->property("text").toString(), QStringLiteral("Name, like \"Ryan's laptop\""));
+        QTRY_VERIFY(field->property("input").value<QQuickItem *>()->hasActiveFocus());
+        QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+        for (const char c : std::string_view("  Mia's laptop "))
+            QTest::keyClick(view.get(), c);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+
+        QTRY_COMPARE(card().value("name").toString(), QStringLiteral("Mia's laptop"));
+        QCOMPARE(find(page(), QStringLiteral("deviceName"))->property("text").toString(), QStringLiteral("Mia's laptop"));
+        QCOMPARE(QString::fromStdString(server->store().device(deviceId)->record.value("name", std::string())),
+                 QStringLiteral("Mia's laptop"));
+        // The device's own reports keep the name the parent gave it.
+        QCOMPARE(device->heartbeat(), QStringLiteral("ok"));
+        reloadPage();
+        QCOMPARE(card().value("name").toString(), QStringLiteral("Mia's laptop"));
+    }
+
     void removesADeviceOnlyWithTheRightPassword()
     {
         pairDevice();
@@ -352,6 +386,10 @@ private slots:
             QTRY_VERIFY((dialog = top()) && find(dialog, QStringLiteral("removePassword")));
             QCOMPARE(dialog->property("title").toString(), QStringLiteral("Remove Mia's Mac?"));
             find(dialog, QStringLiteral("removePassword"))->setProperty("text", password);
+            // Labelled, not hinted: the label stays while the field holds the password.
+            QQuickItem *label = find(find(dialog, QStringLiteral("removePassword")), QStringLiteral("fieldLabel"));
+            QVERIFY(label && label->isVisible());
+            QCOMPARE(label->property("text").toString(), QStringLiteral("Password"));
             click(find(dialog, QStringLiteral("removeConfirm")));
         };
         const int revision = AppNotifiers::instance().familyDataRevision();

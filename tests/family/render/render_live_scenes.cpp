@@ -21,7 +21,7 @@
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const auto args = halcyne::test::parseSceneArgs(app, "render_live_scenes", 1400);
+    const auto args = halcyne::test::parseSceneArgs(app, "render_live_scenes");
     if (!args)
         return 2;
     halcyne::test::initSceneApp();
@@ -59,7 +59,7 @@ int main(int argc, char **argv)
                            {QStringLiteral("leoId"), children.at(1)->id},
                            {QStringLiteral("children"), childList}};
 
-    halcyne::test::SceneRenderer renderer(args->out);
+    halcyne::test::SceneRenderer renderer(*args);
     renderer.prepareView = [&](QQuickView &view) {
         view.rootContext()->setContextProperty(QStringLiteral("demo"), demo);
     };

@@ -38,7 +38,7 @@ public:
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const auto args = halcyne::test::parseSceneArgs(app, "render_family_scenes", 1200);
+    const auto args = halcyne::test::parseSceneArgs(app, "render_family_scenes");
     if (!args)
         return 2;
     halcyne::test::initSceneApp();
@@ -84,7 +84,7 @@ int main(int argc, char **argv)
         return copy;
     });
 
-    return halcyne::test::SceneRenderer(args->out).renderFiles(*args);
+    return halcyne::test::SceneRenderer(*args).renderFiles(*args);
 }
 
 #include "render_family_scenes.moc"

@@ -16,6 +16,7 @@
 #include <QQuickView>
 #include <QSet>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 using namespace halcyne;
 using namespace halcyne::test;
@@ -183,7 +184,8 @@ private slots:
         static const QSet<QByteArray> reachLowerCards{"aFridayNightScheduleLocksUntilSaturdayMorning",
                                                       "typedSitesBecomeHostsOrAreRefused",
                                                       "anAppAddedTwiceKeepsOneRulePerPlatform",
-                                                      "aDialogAnswerIsDroppedWhenTheRulesWereReplaced"};
+                                                      "aDialogAnswerIsDroppedWhenTheRulesWereReplaced",
+                                                      "theTimePickerAnswersTheMouseAndTheKeys"};
         view->resize(1280, reachLowerCards.contains(QTest::currentTestFunction()) ? 2600 : 840);
         view->setSource(QUrl(QStringLiteral("qrc:/Halcyne/AppFrame.qml")));
         QVERIFY2(view->status() == QQuickView::Ready, qPrintable(view->errors().value(0).toString()));
@@ -338,6 +340,50 @@ private slots:
         QVERIFY(!rules()->dirty());
     }
 
+    // Back while a save runs and nothing else was edited: no question, the page waits for
+    // the save and leaves; a failed save keeps the page with its edits.
+    void backDuringASaveWithNothingElseUnsaved_data()
+    {
+        QTest::addColumn<bool>("backKey");
+        QTest::addColumn<bool>("failSave");
+        QTest::newRow("back button") << false << false;
+        QTest::newRow("back key") << true << false;
+        QTest::newRow("back button, save fails") << false << true;
+    }
+    void backDuringASaveWithNothingElseUnsaved()
+    {
+        QFETCH(bool, backKey);
+        QFETCH(bool, failSave);
+        if (failSave)
+            f.server->prependModule(std::make_unique<FailingSave>());
+        pushPage();
+        setDailyThroughTheView(0, 2); // Monday 30 min
+        f.server->holdRequestsWhen([](const sd::Request &r) { return r.method == "PUT"; });
+        click(QStringLiteral("saveRulesButton"));
+        QTRY_COMPARE(f.server->heldCount(), 1);
+
+        goBack(backKey);
+        QCoreApplication::processEvents();
+        QCOMPARE(nav()->topKind(), RouteKind::Page); // nothing asked
+        QCOMPARE(nav()->pageCount(), 2);             // not before the save has ended
+        goBack(backKey);                             // a second back changes nothing
+        QCOMPARE(nav()->topKind(), RouteKind::Page);
+
+        f.server->holdRequestsWhen({});
+        f.server->releaseHeld();
+        if (failSave) {
+            waitForToast(QStringLiteral("Saving is paused. Try again soon."));
+            QTRY_VERIFY(!controller()->leaving());
+            QCOMPARE(nav()->pageCount(), 2);
+            QCOMPARE(nav()->topKind(), RouteKind::Page);
+            QVERIFY(rules()->dirty());
+        } else {
+            QTRY_COMPARE(nav()->pageCount(), 1);
+            QCOMPARE(nav()->topKind(), RouteKind::Page);
+            JCOMPARE(f.child().policy["time"]["daily"]["mon"], 30);
+        }
+    }
+
     void unknownMembersReachTheDeviceUnchanged()
     {
         Json doc = f.child().policy;
@@ -421,6 +467,69 @@ private slots:
         QCOMPARE(rules()->appRules()->value(0, QStringLiteral("subtitle")).toString(), QStringLiteral("windows · Blocked"));
         saveThroughTheView();
         QCOMPARE(f.child().policy["apps"]["rules"].size(), std::size_t(4));
+    }
+
+    // The bedtime's start (21:30) set the ways a desktop user tries: the mouse wheel, a
+    // click on a number, the arrow keys and typed digits, then OK or Enter.
+    void theTimePickerAnswersTheMouseAndTheKeys_data()
+    {
+        QTest::addColumn<QString>("steps"); // space-separated; see below
+        QTest::addColumn<QString>("start");
+        QTest::newRow("wheel towards you on the hours") << "wheel:hour:-240" << "From 23:30";
+        QTest::newRow("wheel away on the minutes") << "wheel:minute:120" << "From 21:29";
+        QTest::newRow("a fine touchpad turn") << "wheel:minute:-60 wheel:minute:-60 wheel:minute:-60" << "From 21:31";
+        QTest::newRow("click a number") << "click:hour:23 click:minute:32" << "From 23:32";
+        QTest::newRow("arrow keys") << "key:Down key:Right key:Up key:Up" << "From 22:28";
+        QTest::newRow("typed digits, Enter") << "type:0745 key:Return" << "From 07:45";
+        QTest::newRow("a digit that stands alone") << "type:95" << "From 09:05";
+        QTest::newRow("an hour that cannot be") << "type:2 type:5 type:4" << "From 05:04";
+    }
+    void theTimePickerAnswersTheMouseAndTheKeys()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, start);
+        openPage();
+        click(QStringLiteral("tab_Time"));
+        click(QStringLiteral("scheduleStart"));
+        waitForDialog();
+        QQuickItem *hours = nullptr;
+        QTRY_VERIFY((hours = item(QStringLiteral("hourTumbler"))) != nullptr);
+        QTRY_COMPARE(hours->property("currentIndex").toInt(), 21);
+        QQuickItem *minutes = item(QStringLiteral("minuteTumbler"));
+        QTRY_VERIFY(!hours->property("moving").toBool());
+        bool confirmed = false;
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            const QStringList part = step.split(QLatin1Char(':'));
+            QQuickItem *wheel = part.value(1) == QLatin1String("hour") ? hours : minutes;
+            if (part[0] == QLatin1String("wheel")) {
+                const QPointF at = wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2));
+                QWheelEvent event(at, view->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, part[2].toInt()), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QGuiApplication::sendEvent(view.get(), &event);
+            } else if (part[0] == QLatin1String("click")) {
+                QQuickItem *number = nullptr;
+                QTRY_VERIFY((number = findItem(wheel, QStringLiteral("timeNumber_") + part[2])) != nullptr);
+                QTRY_VERIFY(!wheel->property("moving").toBool());
+                const QPointF centre = number->mapToScene(QPointF(number->width() / 2, number->height() / 2));
+                QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+                QTRY_COMPARE(wheel->property("currentIndex").toInt(), part[2].toInt());
+            } else if (part[0] == QLatin1String("key")) {
+                const QString key = part[1];
+                const Qt::Key code = key == QLatin1String("Down") ? Qt::Key_Down
+                                     : key == QLatin1String("Up") ? Qt::Key_Up
+                                     : key == QLatin1String("Right") ? Qt::Key_Right
+                                                                      : Qt::Key_Return;
+                QTest::keyClick(view.get(), code);
+                confirmed = confirmed || code == Qt::Key_Return;
+            } else {
+                for (const QChar c : part[1])
+                    QTest::keyClick(view.get(), c.toLatin1());
+            }
+        }
+        if (!confirmed)
+            click(QStringLiteral("confirmTime"));
+        waitForModalsGone();
+        QCOMPARE(rules()->schedules()->value(0, QStringLiteral("startText")).toString(), start);
     }
 
     void aDialogAnswerIsDroppedWhenTheRulesWereReplaced()

@@ -45,12 +45,12 @@ public:
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const auto args = halcyne::test::parseSceneArgs(app, "render_scenes", 900);
+    const auto args = halcyne::test::parseSceneArgs(app, "render_scenes");
     if (!args)
         return 2;
     halcyne::test::initSceneApp();
     qmlRegisterType<SceneDataSource>("HalcyneScenes", 1, 0, "SceneDataSource");
-    return halcyne::test::SceneRenderer(args->out).renderFiles(*args);
+    return halcyne::test::SceneRenderer(*args).renderFiles(*args);
 }
 
 #include "render_scenes.moc"

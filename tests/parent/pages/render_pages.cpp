@@ -52,7 +52,7 @@ void seed(sd::StandinServer &server)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const auto args = test::parseSceneArgs(app, "render_pages", 1500);
+    const auto args = test::parseSceneArgs(app, "render_pages");
     if (!args)
         return 2;
     test::initSceneApp();
@@ -74,7 +74,7 @@ int main(int argc, char **argv)
     }
 
     // Tall windows, so a whole page shows in one picture.
-    test::SceneRenderer renderer(args->out, {{QStringLiteral("narrow"), QSize(420, 1700)},
+    test::SceneRenderer renderer(*args, {{QStringLiteral("narrow"), QSize(420, 1700)},
                                              {QStringLiteral("wide"), QSize(1280, 1250)}});
     return renderer.renderFiles(*args);
 }

@@ -171,6 +171,50 @@ private slots:
         QTRY_VERIFY(!f.find(QStringLiteral("faqAnswer"))->isVisible());
     }
 
+    // During a search each question keeps its answer open or closed while it stays on
+    // screen, however the query changes around it; a search opens what it shows, and
+    // leaving the search shows every question closed.
+    void answersKeepTheirStateWhileTheirQuestionStays()
+    {
+        const QString protect = QStringLiteral("How do I protect my child's device?");
+        const QString pause = QStringLiteral("How do I pause or turn off protection on a device?");
+        const QString offline = QStringLiteral("Does it work when the device is offline?");
+        const auto open = [this](const QString &question) {
+            QQuickItem *item = f.find(QStringLiteral("faq_") + question);
+            return item && item->isVisible() && item->property("expanded").toBool()
+                   && f.findIn(item, QStringLiteral("faqAnswer"))->isVisible();
+        };
+        openOffline(QStringLiteral("HelpPage.qml"));
+        QQuickItem *search = nullptr;
+        QTRY_VERIFY((search = f.find(QStringLiteral("helpSearch"))) != nullptr);
+
+        f.typeInto(search, QStringLiteral("cod"));
+        QTRY_COMPARE(shownQuestions(), (QStringList{protect, pause}));
+        QVERIFY(open(protect) && open(pause));
+        f.click(f.findIn(f.find(QStringLiteral("faq_") + protect), QStringLiteral("faqQuestion")));
+        QTRY_VERIFY(!open(protect));
+
+        f.typeInto(search, QStringLiteral("e"));
+        QCOMPARE(shownQuestions(), (QStringList{protect, pause}));
+        QVERIFY(!open(protect));
+        QVERIFY(open(pause));
+
+        // "co": questions that come into view during the search open.
+        QTest::keyClick(f.view.get(), Qt::Key_Backspace);
+        QTest::keyClick(f.view.get(), Qt::Key_Backspace);
+        QTRY_COMPARE(shownQuestions().size(), 9);
+        QVERIFY(!open(protect));
+        QVERIFY(open(pause));
+        QVERIFY(open(offline));
+
+        QTest::keyClick(f.view.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f.view.get(), Qt::Key_Backspace);
+        QTRY_COMPARE(shownQuestions().size(), 12);
+        QVERIFY(!open(protect));
+        QVERIFY(!open(pause));
+        QVERIFY(!open(offline));
+    }
+
     void helpEchoesTheQueryAsPlainText()
     {
         openOffline(QStringLiteral("HelpPage.qml"));

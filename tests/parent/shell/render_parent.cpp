@@ -19,14 +19,14 @@
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const auto args = halcyne::test::parseSceneArgs(app, "render_parent", 1200);
+    const auto args = halcyne::test::parseSceneArgs(app, "render_parent");
     if (!args)
         return 2;
     halcyne::test::initSceneApp();
     halcyne::AppTheme::instance().setReduceMotion(true);
 
     std::unique_ptr<halcyne::standin::StandinServer> server;
-    halcyne::test::SceneRenderer renderer(args->out);
+    halcyne::test::SceneRenderer renderer(*args);
     // A fresh family for every picture, so clearing or reading in one does not change
     // the next.
     renderer.beforeEachPicture = [&] {

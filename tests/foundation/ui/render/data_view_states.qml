@@ -4,6 +4,8 @@ import HalcyneScenes
 
 // The data view's three states side by side: skeleton, error, content.
 Rectangle {
+    // The first view's load never ends: the picture shows its skeleton.
+    readonly property bool keepsLoading: true
     color: Theme.canvas
     Grid {
         id: grid

@@ -69,6 +69,14 @@ class TestDevicesDialogs : public QObject {
         }
     }
 
+    // Opens the pairing dialog's controller the way the devices page does, knowing the
+    // family's one device.
+    void open(PairingController &pairing)
+    {
+        pairing.setProperty("knownDeviceIds", QStringList{deviceId});
+        pairing.componentComplete();
+    }
+
 private slots:
     void init()
     {
@@ -99,7 +107,7 @@ private slots:
     void countdownRunsToTheRepliesDeadline()
     {
         PairingController pairing;
-        pairing.componentComplete();
+        open(pairing);
         QTRY_COMPARE(pairing.state(), QStringLiteral("showing"));
         QCOMPARE(pairing.secondsLeft(), 600);
         QCOMPARE(pairing.validityText(), QStringLiteral("Works once · 10:00 left"));
@@ -113,11 +121,11 @@ private slots:
         QCOMPARE(pairing.foundText(), QStringLiteral("Halcyne is on and visible on the device."));
     }
 
-    void oneStatusRequestAtATimeAndLongerPausesAfterFailures()
+    void oneDeviceListingAtATimeAndLongerPausesAfterFailures()
     {
-        outage->path = QStringLiteral("/devices/pairing/");
+        outage->path = QStringLiteral("/parent/devices");
         PairingController pairing;
-        pairing.componentComplete();
+        open(pairing);
         QTRY_COMPARE(pairing.state(), QStringLiteral("showing"));
         outage->seen = 0;
         outage->failing = true;
@@ -137,7 +145,7 @@ private slots:
         outage->path = QStringLiteral("/devices/pairing");
         outage->failing = true;
         PairingController pairing;
-        pairing.componentComplete();
+        open(pairing);
         QTRY_COMPARE(pairing.state(), QStringLiteral("failed"));
         QCOMPARE(pairing.errorText(), QStringLiteral("The service is busy."));
         outage->failing = false;
@@ -151,7 +159,7 @@ private slots:
         const int pending = clock->pending();
         {
             PairingController pairing;
-            pairing.componentComplete();
+            open(pairing);
             UnlockCodeController unlock;
             unlock.setProperty("deviceId", deviceId);
             unlock.componentComplete();
@@ -164,7 +172,7 @@ private slots:
     void onlyTheNewestCodeIsShown()
     {
         PairingController pairing;
-        pairing.componentComplete();
+        open(pairing);
         pairing.startPairing(); // a second tap while the first request runs does nothing
         QTRY_COMPARE(pairing.state(), QStringLiteral("showing"));
         const QString first = pairing.code();

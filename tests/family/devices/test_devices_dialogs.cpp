@@ -229,6 +229,48 @@ private slots:
         QTRY_COMPARE(unlock.errorText(), QString());
     }
 
+    // A reply whose code is already over is a failed fetch: the next try waits like
+    // after any failure instead of coming at every tick, and a first reply like that
+    // offers "Try again" rather than being fetched again on its own.
+    void aCodeAlreadyOverIsAFailedFetch_data()
+    {
+        QTest::addColumn<int>("expiresIn");
+        QTest::newRow("0") << 0;
+        QTest::newRow("negative") << -30;
+    }
+    void aCodeAlreadyOverIsAFailedFetch()
+    {
+        QFETCH(int, expiresIn);
+        auto replies = std::make_shared<int>(0);
+        server->store().unlockCodeProvider = [replies, expiresIn](sd::Device &) {
+            return ++*replies == 1 ? std::make_pair(QStringLiteral("87654321"), 10)
+                                   : std::make_pair(QStringLiteral("12345678"), expiresIn);
+        };
+        {
+            UnlockCodeController unlock;
+            unlock.setProperty("deviceId", deviceId);
+            unlock.componentComplete();
+            QTRY_COMPARE(unlock.code(), QStringLiteral("87654321"));
+            advance(70);
+            // At 0:00 one fetch, then tries after 2, 4, 8, 16, 30 s.
+            const int refetches = *replies - 1;
+            QVERIFY2(refetches >= 5 && refetches <= 6, qPrintable(QString::number(refetches)));
+            QCOMPARE(unlock.errorText(), QStringLiteral("Something went wrong."));
+            QCOMPARE(unlock.code(), QStringLiteral("87654321")); // the older code stays
+            QCOMPARE(unlock.countdownText(), QStringLiteral("new code in 0:00"));
+        }
+        QVERIFY(halcyne::test::waitFor(repliesLanded, 5000));
+
+        UnlockCodeController first;
+        first.setProperty("deviceId", deviceId);
+        first.componentComplete();
+        QTRY_VERIFY(first.canRetry());
+        QVERIFY(first.code().isEmpty());
+        const int seen = *replies;
+        advance(30);
+        QCOMPARE(*replies, seen);
+    }
+
     void aFailedFirstFetchOffersTryAgain()
     {
         outage->path = QStringLiteral("/unlock-code");

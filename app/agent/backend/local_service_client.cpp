@@ -101,7 +101,8 @@ QByteArray endpointHex6(const QHostAddress &address, quint16 port)
 }
 
 // The reply of the service read off the socket: complete once the peer closes, or once
-// the body announced by Content-Length (or the last chunk) has arrived.
+// the body announced by Content-Length (or the last chunk) has arrived. A reply beyond
+// kMaxLocalReplyBytes, or one announcing more, is refused: no status, no body.
 class ReplyReader : public QObject {
     Q_OBJECT
 public:
@@ -120,36 +121,52 @@ Q_SIGNALS:
     void finished();
 
 private:
+    enum class Progress { Incomplete, Complete, Refused };
+
     void take()
     {
+        if (m_done)
+            return;
         m_bytes += m_socket.readAll();
-        if (parse(false))
+        const Progress progress = m_bytes.size() > kMaxLocalReplyBytes ? Progress::Refused : parse(false);
+        if (progress == Progress::Refused)
+            m_refused = true;
+        if (progress != Progress::Incomplete)
             finish();
     }
     void finish()
     {
         if (m_done)
             return;
-        m_bytes += m_socket.readAll();
-        parse(true);
+        if (!m_refused) {
+            m_bytes += m_socket.readAll();
+            if (m_bytes.size() > kMaxLocalReplyBytes || parse(true) == Progress::Refused)
+                m_refused = true;
+        }
+        if (m_refused) {
+            m_status = 0;
+            m_body.clear();
+        }
         m_done = true;
         Q_EMIT finished();
     }
 
-    // True when the reply is complete; at the end of the stream whatever came counts.
-    bool parse(bool atEnd)
+    // Complete when the reply has all come; at the end of the stream whatever came
+    // counts.
+    Progress parse(bool atEnd)
     {
+        const Progress cut = atEnd ? Progress::Complete : Progress::Incomplete;
         const qsizetype headEnd = m_bytes.indexOf("\r\n\r\n");
         if (headEnd < 0)
-            return false;
+            return Progress::Incomplete;
         const QList<QByteArray> lines = m_bytes.left(headEnd).split('\n');
         const QList<QByteArray> statusLine = lines.value(0).trimmed().split(' ');
         if (!statusLine.value(0).startsWith("HTTP/"))
-            return atEnd;
+            return cut;
         bool ok = false;
         const int status = statusLine.value(1).toInt(&ok);
         if (!ok)
-            return atEnd;
+            return cut;
         std::optional<qsizetype> length;
         bool chunked = false;
         for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -158,10 +175,13 @@ private:
                 continue;
             const QByteArray name = lines[i].left(colon).trimmed().toLower();
             const QByteArray value = lines[i].mid(colon + 1).trimmed();
-            if (name == "content-length")
+            if (name == "content-length") {
                 length = value.toLongLong();
-            else if (name == "transfer-encoding" && value.toLower().contains("chunked"))
+                if (*length > kMaxLocalReplyBytes)
+                    return Progress::Refused;
+            } else if (name == "transfer-encoding" && value.toLower().contains("chunked")) {
                 chunked = true;
+            }
         }
         const QByteArray rest = m_bytes.mid(headEnd + 4);
         if (chunked) {
@@ -170,10 +190,14 @@ private:
             while (true) {
                 const qsizetype lineEnd = rest.indexOf("\r\n", at);
                 if (lineEnd < 0)
-                    return atEnd;
+                    return cut;
                 const qsizetype size = rest.mid(at, lineEnd - at).split(';').value(0).trimmed().toLongLong(&ok, 16);
-                if (!ok || size < 0 || rest.size() < lineEnd + 2 + size)
-                    return atEnd;
+                // A size that does not parse (or fit) or that would take the body past
+                // the limit ends the reading: no arithmetic below may overflow.
+                if (!ok || size < 0 || size > kMaxLocalReplyBytes - body.size())
+                    return Progress::Refused;
+                if (rest.size() < lineEnd + 2 + size)
+                    return cut;
                 if (size == 0)
                     break;
                 body += rest.mid(lineEnd + 2, size);
@@ -181,23 +205,24 @@ private:
             }
             m_status = status;
             m_body = body;
-            return true;
+            return Progress::Complete;
         }
         if (length && rest.size() >= *length) {
             m_status = status;
             m_body = rest.left(*length);
-            return true;
+            return Progress::Complete;
         }
         if (atEnd && !length) {
             m_status = status;
             m_body = rest;
         }
-        return false;
+        return cut;
     }
 
     QTcpSocket &m_socket;
     QByteArray m_bytes;
     bool m_done = false;
+    bool m_refused = false;
     int m_status = 0; // 0 until a whole reply was read
     QByteArray m_body;
 };
@@ -315,7 +340,9 @@ QCoro::Task<BackendJson> LocalServiceClient::exchange(QByteArray method, QString
         if (!object.is_object())
             throw notRunning();
     }
-    if (status < 400)
+    // Only 2xx is an answer; an interim 1xx or a 3xx (this client follows no
+    // redirects) fails like an error status.
+    if (status >= 200 && status < 300)
         co_return object;
 
     const BackendJson &code = memberOf(object, "error");

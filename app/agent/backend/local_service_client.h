@@ -36,6 +36,11 @@ std::optional<uint> connectionServerOwner(const QHostAddress &server, quint16 se
                                           const QHostAddress &client, quint16 clientPort,
                                           const QString &procNetTcp, const QString &procNetTcp6);
 
+// The most a reply of the local service may take, head and body: its replies are a
+// status map and a list of requests. A longer one, or one that announces more (a
+// Content-Length or a chunk size beyond it), counts as no answer.
+inline constexpr qsizetype kMaxLocalReplyBytes = qsizetype(1) << 20;
+
 // The protection backend of a computer where the local protection service is
 // installed: each operation is an HTTP request to the service on loopback, carrying
 // the token the service keeps in its token file.

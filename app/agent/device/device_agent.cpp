@@ -184,7 +184,8 @@ std::optional<QDateTime> DeviceAgent::readPausedUntil() const
     if (!value || !value->is_string())
         return std::nullopt;
     const auto until = tryParseDateTime(qs(value->get<std::string>()));
-    if (!until || !(*until > now()))
+    const QDateTime current = now();
+    if (!until || !(*until > current) || *until > current.addSecs(kMaxPauseMinutes * 60))
         return std::nullopt;
     return until->toUTC();
 }

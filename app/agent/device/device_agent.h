@@ -42,6 +42,9 @@ inline constexpr char kAgentKeyKey[] = "agent.key";
 inline constexpr char kAgentStateKey[] = "agent.state";
 inline constexpr char kAgentRecentBlocksKey[] = "agent.recent_blocks";
 
+// The longest pause a parent's action sets; a stored pause end further away than this
+// was not set by one (the state sits in the child's own keyring) and counts as none.
+inline constexpr qint64 kMaxPauseMinutes = 240;
 inline constexpr char kAgentAppVersion[] = "1.0.0";
 inline constexpr char kAgentPlatform[] = "macos";
 
@@ -102,7 +105,7 @@ public:
     QCoro::Task<> loadKeyAndState();
     std::optional<QString> readDeviceId() const;
     bool isRegistered() const { return readDeviceId().has_value(); }
-    // The pause end while it lies after now.
+    // The pause end while it lies after now, and no more than kMaxPauseMinutes ahead.
     std::optional<QDateTime> readPausedUntil() const;
     QCoro::Task<> saveAgentState();
     // "applyBundle" with the stored payload and the running pause end.

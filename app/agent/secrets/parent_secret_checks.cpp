@@ -244,14 +244,16 @@ ParentSecretOutcome judgeParentSecret(SecretJson &agentState, const SecretJson *
     if (!agentState.is_object())
         agentState = SecretJson::object();
     const qint64 before = storedFailures(agentState);
-    const bool lockedOut = runningLockoutEnd(agentState, now).has_value();
+    // While a lock-out runs nothing is checked, an unlock code included: otherwise the
+    // lock-out would leave the code space open to guessing, uncounted and unreported.
+    if (runningLockoutEnd(agentState, now))
+        return {ParentSecretVerdict::Locked, before};
+
     static const SecretJson none;
     const SecretJson &pin = policyPayload ? member(*policyPayload, "pin") : none;
     const SecretJson &unlock = policyPayload ? member(*policyPayload, "unlock") : none;
-
-    // During a lock-out the PIN is not tried at all; an unlock code still is.
     bool accepted = false;
-    if (!lockedOut && !pin.is_null())
+    if (!pin.is_null())
         accepted = checkPinRecord(pin, secret);
     if (!accepted && !unlock.is_null())
         accepted = checkUnlockCode(unlock, secret, now);
@@ -261,8 +263,6 @@ ParentSecretOutcome judgeParentSecret(SecretJson &agentState, const SecretJson *
         agentState.erase("pin_locked_until");
         return {ParentSecretVerdict::Accepted, 0};
     }
-    if (lockedOut)
-        return {ParentSecretVerdict::Locked, before};
 
     const qint64 failures = std::min(before + 1, kMaxStoredFailures);
     agentState["pin_failures"] = failures;

@@ -60,7 +60,7 @@ int lockoutMinutesAfter(qint64 failuresInARow);
 enum class ParentSecretVerdict {
     Accepted, // counter reset, lock-out removed
     Wrong,    // counter raised, lock-out set from the 5th on
-    Locked,   // a lock-out runs and the secret is not a valid unlock code: nothing changed
+    Locked,   // a lock-out runs: nothing was checked and nothing changed
 };
 
 struct ParentSecretOutcome {
@@ -70,9 +70,9 @@ struct ParentSecretOutcome {
 
 // Judges the secret and updates the lock-out members of the agent state in place
 // ("pin_failures", "pin_locked_until"). policyPayload is the applied payload, or null
-// when no policy is applied (then every secret is wrong). During a lock-out only a
-// valid unlock code gets through (the "locked" message sends the parent to one); a
-// PIN, even the right one, or a wrong code is answered Locked with nothing changed.
+// when no policy is applied (then every secret is wrong). During a lock-out every
+// secret, the right PIN and a valid unlock code included, is answered Locked without
+// being checked, and nothing changes.
 ParentSecretOutcome judgeParentSecret(SecretJson &agentState, const SecretJson *policyPayload,
                                       const QString &secret, const QDateTime &now);
 

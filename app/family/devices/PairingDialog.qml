@@ -8,11 +8,13 @@ import Halcyne
 
 // Pairing a new device: a one-time code as characters and as a QR code, its
 // countdown, and, once a device has used it, which device is now protected.
-// Opened with the child it is for (childId empty for none). Closes with nothing.
+// Opened with the child it is for (childId empty for none) and the ids of the devices
+// the page knew. Closes with nothing.
 Item {
     id: dialog
     property string childId
     property string childName
+    property var knownDeviceIds: []
     readonly property alias controller: ctl
 
     width: Math.min(480, parent ? parent.width - 32 : 480)
@@ -22,6 +24,7 @@ Item {
         id: ctl
         childId: dialog.childId
         childName: dialog.childName
+        knownDeviceIds: dialog.knownDeviceIds
     }
 
     KitShadow {

@@ -42,11 +42,15 @@ QVariantMap pickerProperties(const ChildPickRequest &request)
     return p;
 }
 
-QVariantMap pairingProperties(const Json &child)
+QVariantMap pairingProperties(const Json &child, const Json &devices)
 {
     QVariantMap p;
     p.insert(QStringLiteral("childId"), textOf(child, "id"));
     p.insert(QStringLiteral("childName"), textOf(child, "name"));
+    QStringList known;
+    for (const Json &device : devices)
+        known.append(textOf(device, "id"));
+    p.insert(QStringLiteral("knownDeviceIds"), known);
     return p;
 }
 
@@ -314,7 +318,7 @@ QCoro::Task<> DevicesPageController::promptPairDevice()
             co_return;
         child = childById(children, *pick);
     }
-    QVariantMap properties = pairingProperties(child);
+    QVariantMap properties = pairingProperties(child, m_data.devices);
     co_await showAppDialog(kPairing, std::move(properties), false);
     if (!self)
         co_return;

@@ -3,6 +3,7 @@
 #include "device_records.h"
 
 #include "foundation/cloud/parent_api_client.h"
+#include "foundation/platform/haptics.h"
 #include "foundation/state/app_notifiers.h"
 #include "foundation/ui/presenters.h"
 
@@ -85,7 +86,6 @@ QCoro::Task<> PairingController::requestCode()
     m_error.clear();
     m_code.clear();
     m_qr.clear();
-    m_pollInFlight = false;
     Q_EMIT changed();
     try {
         std::optional<QString> childId;
@@ -133,37 +133,41 @@ void PairingController::copyCode()
 
 void PairingController::tick()
 {
-    if (!m_found.is_null() || !m_hasCode)
+    if (!m_found.is_null())
         return;
     Q_EMIT changed(); // the countdown moved
-    const long long now = nowMs();
-    if (!m_pollInFlight && now >= m_nextPollMs && now <= m_deadlineMs + kPollGraceMs)
-        poll(m_generation);
+    // The timer runs from the first code on: a device may still come with an earlier
+    // code while a new one is requested, or after every code expired.
+    if (!m_pollInFlight && nowMs() >= m_nextPollMs)
+        pollForNewDevice();
 }
 
-QCoro::Task<> PairingController::poll(int generation)
+QCoro::Task<> PairingController::pollForNewDevice()
 {
     std::weak_ptr<bool> alive = m_alive;
     m_pollInFlight = true;
     try {
-        const Json status = co_await ParentApiClient::instance().fetchPairingStatus(m_code);
+        const Json devices = co_await ParentApiClient::instance().listDevices();
         if (alive.expired())
             co_return;
         m_pollInFlight = false;
-        if (generation != m_generation || !m_found.is_null())
+        if (!m_found.is_null())
             co_return;
         m_pollFailures = 0;
         m_nextPollMs = nowMs() + kPollMs;
-        const auto device = status.is_object() ? status.find("device") : status.end();
-        if (textOf(status, "status") == QLatin1String("used") && device != status.end() && device->is_object()) {
-            m_found = *device;
+        for (const Json &device : devices) {
+            if (!device.is_object() || m_knownDeviceIds.contains(textOf(device, "id")))
+                continue;
+            m_found = device;
             m_timer.reset();
+            Haptics::instance().play(Haptics::Medium);
             Q_EMIT deviceFound();
             Q_EMIT changed();
             AppNotifiers::instance().bumpFamilyDataRevision();
+            break;
         }
     } catch (...) {
-        // A failed status request is retried later, each time after a longer pause.
+        // A failed listing is retried later, each time after a longer pause.
         if (alive.expired())
             co_return;
         m_pollInFlight = false;

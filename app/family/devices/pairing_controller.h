@@ -1,14 +1,16 @@
 #pragma once
 
 // The pairing dialog: asks the service for a one-time pairing code (optionally for a
-// child), shows it with its QR code and a countdown, and asks the service which device
-// used the code until one has, then names that device.
+// child), shows it with its QR code and a countdown, and lists the family's devices
+// until one appears that the devices page did not know when it opened the dialog, then
+// names that device.
 //
 // The countdown runs to a deadline taken from the reply's "expires_in" on the UI
 // clock's monotonic time, so it neither drifts with late timer ticks nor follows the
-// wall clock. At most one status request is in flight; after a failure the next waits
-// longer (3 s doubling to 30 s); only a reply for the code on screen is applied; the
-// asking stops shortly after the code expired (nothing can use it any more).
+// wall clock. At most one device list request is in flight; after a failure the next
+// waits longer (3 s doubling to 30 s). The listing goes on after the code expired,
+// until a device is found or the dialog closes: any new device counts, whichever code
+// it used.
 
 #include "foundation/json/json_value.h"
 #include "foundation/ui/ui_clock.h"
@@ -28,6 +30,8 @@ class PairingController : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString childId MEMBER m_childId NOTIFY inputChanged)
     Q_PROPERTY(QString childName MEMBER m_childName NOTIFY inputChanged)
+    // The ids of the devices the opener knew; any other device is the new one.
+    Q_PROPERTY(QStringList knownDeviceIds MEMBER m_knownDeviceIds NOTIFY inputChanged)
     Q_PROPERTY(QString state READ state NOTIFY changed)
     Q_PROPERTY(QString code READ code NOTIFY changed)
     Q_PROPERTY(QString qrText READ qrText NOTIFY changed)
@@ -44,9 +48,6 @@ public:
     static constexpr int kCodeSeconds = 600;
     static constexpr int kPollMs = 3000;
     static constexpr int kMaxPollBackoffMs = 30000;
-    // How long after the deadline the dialog still asks (a device that registered at
-    // the last moment).
-    static constexpr int kPollGraceMs = 15000;
 
     explicit PairingController(QObject *parent = nullptr);
     ~PairingController() override;
@@ -54,7 +55,7 @@ public:
     // "requesting", "showing", "expired", "failed" or "found".
     QString state() const;
     QString code() const { return m_code; }
-    // The reply's "qr" text (the view encodes it when it is of the expected form).
+    // The reply's "qr" text, encoded by the view as it comes.
     QString qrText() const { return m_qr; }
     int secondsLeft() const;
     double ringValue() const { return secondsLeft() / double(kCodeSeconds); }
@@ -79,15 +80,16 @@ public:
 Q_SIGNALS:
     void inputChanged();
     void changed();
-    // A device used the code (the view plays its haptic/sound cue here).
+    // A new device appeared (the medium haptic feedback has been asked for).
     void deviceFound();
 
 private:
     void tick();
-    QCoro::Task<> poll(int generation);
+    QCoro::Task<> pollForNewDevice();
     long long nowMs() const { return UiClock::current().monotonicMs(); }
 
     QString m_childId, m_childName;
+    QStringList m_knownDeviceIds;
     bool m_requesting = false;
     bool m_hasCode = false;
     QString m_code, m_qr, m_error;

@@ -20,12 +20,9 @@ bool inFinder(int x, int y, int width)
 
 std::optional<QrSymbol> encodePairingQr(const QString &text)
 {
-    if (!text.startsWith(QLatin1String(kPairingLinkPrefix)) || text.size() > kMaxPairingLinkLength)
-        return std::nullopt;
-    for (const QChar c : text)
-        if (c.unicode() < 0x21 || c.unicode() > 0x7E) // printable ASCII only, no spaces
-            return std::nullopt;
     const QByteArray bytes = text.toUtf8();
+    if (bytes.isEmpty() || bytes.size() > kMaxQrTextBytes || bytes.contains('\0'))
+        return std::nullopt;
     QRcode *code = QRcode_encodeString(bytes.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
     if (!code)
         return std::nullopt;

@@ -4,10 +4,12 @@
 // brand's style: finder patterns as purple rings, data modules as dots, the brand
 // mark over the centre.
 //
-// So that it scans: error correction M (the mark covers the centre, which level L
-// cannot make up for), the mark only on symbols up to version 6 (on larger ones it
-// would hide too much of the smaller modules), and only a bounded text of the pairing
-// link's form is encoded. Anything else gives no symbol and the view shows the code
+// The service's "qr" text is encoded as it comes, whatever its form. So that it scans:
+// error correction M (the mark covers the centre, which level L cannot make up for),
+// the mark only on symbols up to version 6 (on larger ones it would hide too much of
+// the smaller modules), and a text of at most kMaxQrTextBytes (a longer one needs
+// modules too small for the 172-pixel square). An empty or longer text, or one with a
+// NUL (which the encoder cannot take), gives no symbol and the view shows the code
 // alone.
 
 #include <QImage>
@@ -20,8 +22,7 @@
 
 namespace halcyne::devices {
 
-inline constexpr char kPairingLinkPrefix[] = "olvane-halcyne://pair?";
-inline constexpr int kMaxPairingLinkLength = 160;
+inline constexpr int kMaxQrTextBytes = 160;
 inline constexpr int kMaxVersionWithMark = 6;
 
 struct QrSymbol {
@@ -31,8 +32,8 @@ struct QrSymbol {
     bool isDark(int x, int y) const { return dark[y * width + x]; }
 };
 
-// The symbol of a pairing link, or none when the text is not one (empty, too long,
-// another form, control characters) or the encoder fails.
+// The symbol of the text's UTF-8 bytes, or none when the text is empty, too long,
+// holds a NUL, or the encoder fails.
 std::optional<QrSymbol> encodePairingQr(const QString &text);
 
 // Paints the symbol into a square of `side` pixels: a quiet margin of 10/172 of the

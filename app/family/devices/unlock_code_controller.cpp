@@ -83,6 +83,10 @@ QCoro::Task<> UnlockCodeController::loadUnlockCode()
         if (code.isEmpty() || expires == reply.end() || !expires->is_number())
             throw MalformedReplyError("unlock code reply without code or expiry");
         const int seconds = int(std::clamp<double>(expires->get<double>(), 0, 9999));
+        // A code that is already over would be fetched again at every tick: it is no
+        // code, and the next try waits like after any failed fetch.
+        if (seconds < 1)
+            throw MalformedReplyError("unlock code reply with a code already expired");
         if (m_code != code)
             forgetCopiedCode(); // the copied code is no longer the one to type
         m_code = code;

@@ -6,7 +6,8 @@
 // One fetch is in flight at a time and only the newest reply is shown. The countdown
 // runs to a deadline from the reply's "expires_in" on the UI clock's monotonic time;
 // at 0:00 the next code is fetched once, and a failing fetch is retried after a pause
-// that grows (2 s doubling to 30 s) rather than every second. A failed first fetch
+// that grows (2 s doubling to 30 s) rather than every second; a reply whose code has
+// less than a second left counts as a failed fetch. A failed first fetch
 // offers "Try again". A copied code is marked as a secret for clipboard managers and
 // taken off the clipboard when it expires or the dialog closes, if it is still there.
 

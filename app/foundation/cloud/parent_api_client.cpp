@@ -393,11 +393,6 @@ QCoro::Task<CloudJson> ParentApiClient::createPairingCode(std::optional<QString>
     co_return co_await postJson(QStringLiteral("/api/v1/parent/devices/pairing"), std::move(body));
 }
 
-QCoro::Task<CloudJson> ParentApiClient::fetchPairingStatus(QString code)
-{
-    co_return co_await getJson(QStringLiteral("/api/v1/parent/devices/pairing/") + pathSegment(code));
-}
-
 QCoro::Task<CloudJson> ParentApiClient::fetchUnlockCode(QString deviceId)
 {
     co_return co_await getJson(QStringLiteral("/api/v1/parent/devices/") + pathSegment(deviceId)

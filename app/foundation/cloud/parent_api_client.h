@@ -126,8 +126,6 @@ public:
     QCoro::Task<CloudJson> listDevices(); // the array under "devices"
     // "child_id" only when a child is given.
     QCoro::Task<CloudJson> createPairingCode(std::optional<QString> childId);
-    // What became of a pairing code: "status", "expires_in" and the "device" that used it.
-    QCoro::Task<CloudJson> fetchPairingStatus(QString code);
     QCoro::Task<CloudJson> fetchUnlockCode(QString deviceId);
     // "name" only when given; "child_id" only when given, the empty text sent as null.
     QCoro::Task<CloudJson> updateDevice(QString deviceId, std::optional<QString> name,

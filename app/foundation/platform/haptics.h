@@ -22,6 +22,7 @@ public:
         Rejected, // something typed was refused
         Light,    // a control opened or closed, such as a menu
         Selection, // one of several choices was taken
+        Medium,    // a medium impact: something awaited arrived, such as a newly paired device
         KindCount
     };
     Q_ENUM(Kind)

@@ -152,6 +152,9 @@ private slots:
         QVERIFY(args.contains(QStringLiteral("paused_until")) && args.value(QStringLiteral("paused_until")).isNull());
     }
 
+    // A pause runs while its end lies ahead, by at most the 240 minutes a parent can
+    // set: the state sits in the child's own keyring, and an end edited to a far date
+    // must not pause protection for good.
     void pausedUntilOnlyWhileInTheFuture_data()
     {
         QTest::addColumn<QString>("stored");
@@ -160,6 +163,9 @@ private slots:
         QTest::newRow("past") << "2026-01-05T11:59:59.000Z" << false;
         QTest::newRow("now") << "2026-01-05T12:00:00.000Z" << false;
         QTest::newRow("not a date") << "soon" << false;
+        QTest::newRow("240 minutes ahead") << "2026-01-05T16:00:00.000Z" << true;
+        QTest::newRow("a second more") << "2026-01-05T16:00:01.000Z" << false;
+        QTest::newRow("far future") << "2099-01-01T00:00:00.000Z" << false;
     }
     void pausedUntilOnlyWhileInTheFuture()
     {

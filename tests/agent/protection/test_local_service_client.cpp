@@ -2,6 +2,7 @@
 #include "agent/backend/settings_page_opener.h"
 #include "local_service/local_service_standin.h"
 
+#include "../core/raw_http_server.h"
 #include "await_task.h"
 #include <QFile>
 #include <QTemporaryDir>
@@ -182,6 +183,70 @@ private slots:
         const auto e = test::awaitError<LocalServiceError>(client.performParentAction(QStringLiteral("1"), QStringLiteral("verify")));
         QCOMPARE(e.code(), code);
         QCOMPARE(e.message(), message);
+    }
+
+    // Replies no service of ours gives, from a bare server: only a 2xx status is an
+    // answer (1xx and 3xx fail like an error status), and a chunk size or a length
+    // that does not fit or passes the reply limit ends the reading as "not_running"
+    // instead of overflowing, looping or filling memory.
+    void onlyWholeTwoHundredRepliesWithinTheLimitAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("code"); // "ok" for an answer
+        QTest::addColumn<QString>("message");
+        using test::RawHttpServer;
+        const QString generic = QStringLiteral("Something went wrong.");
+        const QString notRunning = QString::fromUtf8(kNotRunningMessage);
+        const QByteArray ok = R"({"status":"ok"})";
+        const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+        // "{}" padded with spaces to one byte more than the limit: valid JSON.
+        const QByteArray oversized = "{}" + QByteArray(kMaxLocalReplyBytes - 1, ' ');
+
+        QTest::newRow("200") << RawHttpServer::reply(200, ok) << "ok" << QString();
+        QTest::newRow("204 empty") << RawHttpServer::reply(204, {}) << "ok" << QString();
+        QTest::newRow("101 with a body") << RawHttpServer::reply(101, ok) << "error" << generic;
+        QTest::newRow("100 alone") << QByteArray("HTTP/1.1 100 Continue\r\n\r\n") << "error" << generic;
+        QTest::newRow("302 with a Location")
+            << RawHttpServer::reply(302, ok, "Location: http://127.0.0.1:1/unlock\r\n") << "error" << generic;
+        QTest::newRow("304") << RawHttpServer::reply(304, {}) << "error" << generic;
+        QTest::newRow("300 with an error body")
+            << RawHttpServer::reply(300, R"({"error":"moved","message":"Gone elsewhere."})") << "moved"
+            << QStringLiteral("Gone elsewhere.");
+        QTest::newRow("two chunks") << chunked + "5\r\n{\"a\":\r\n2\r\n1}\r\n0\r\n\r\n" << "ok" << QString();
+        QTest::newRow("chunk size past 63 bits")
+            << chunked + "7FFFFFFFFFFFFFFF\r\n{}\r\n0\r\n\r\n" << "not_running" << notRunning;
+        QTest::newRow("chunk size past 64 bits")
+            << chunked + "1FFFFFFFFFFFFFFFF\r\n{}\r\n0\r\n\r\n" << "not_running" << notRunning;
+        QTest::newRow("chunk past the limit")
+            << chunked + QByteArray::number(oversized.size(), 16) + "\r\n" + oversized + "\r\n0\r\n\r\n"
+            << "not_running" << notRunning;
+        QTest::newRow("chunks adding up past the limit")
+            << chunked + "2\r\n{}\r\n" + QByteArray::number(kMaxLocalReplyBytes - 1, 16) + "\r\n"
+                   + QByteArray(kMaxLocalReplyBytes - 1, ' ') + "\r\n0\r\n\r\n"
+            << "not_running" << notRunning;
+        QTest::newRow("length past the limit") << RawHttpServer::reply(200, oversized) << "not_running" << notRunning;
+    }
+    void onlyWholeTwoHundredRepliesWithinTheLimitAnswer()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        test::RawHttpServer raw;
+        raw.replies = {reply};
+        raw.closeAfterReply = true;
+        LocalServiceSettings s = settings(); // the stand-in's token file, which is ours like the server
+        s.address = raw.baseUrl();
+        s.timeout = std::chrono::milliseconds(5000);
+        LocalServiceClient client(s);
+        auto call = client.performParentAction(QStringLiteral("2468"), QStringLiteral("verify"));
+        if (code == QLatin1String("ok")) {
+            test::await(std::move(call));
+        } else {
+            const auto e = test::awaitError<LocalServiceError>(std::move(call));
+            QCOMPARE(e.code(), code);
+            QCOMPARE(e.message(), message);
+        }
+        QCOMPARE(raw.requests.size(), 1);
     }
 
     void emptySuccessIsAnEmptyObject()

@@ -171,13 +171,74 @@ private slots:
         QCOMPARE(qs(storedState().at("pin_locked_until")), formatIsoUtc(clock.addSecs(120)));
         QCOMPARE(events().last().at("hits").get<int>(), 6);
 
-        // The unlock code the message points to is accepted during the lock-out.
+        // The unlock code is "locked" too while the lock-out runs, and accepted after it.
         clock = clock.addSecs(10);
+        QCOMPARE(test::awaitError<LocalServiceError>(act(currentCode(), QStringLiteral("verify"))).code(),
+                 QStringLiteral("locked"));
+        clock = clock.addSecs(110);
         const Json ok = test::await(act(currentCode(), QStringLiteral("verify")));
         QCOMPARE(qs(ok.dump()), QStringLiteral(R"({"status":"ok","action":"verify"})"));
         QCOMPARE(storedState().at("pin_failures").get<int>(), 0);
         QVERIFY(!storedState().contains("pin_locked_until"));
         QCOMPARE(events().size(), 6); // "verify" reports nothing
+    }
+
+    // Five wrong secrets in a row locked the device for a minute. While that runs every
+    // secret, right or wrong, PIN or unlock code, is "locked": nothing is checked, counted
+    // or reported, so the code space cannot be walked. Once it has ended secrets count
+    // again.
+    void secretsDuringAndAfterALockout_data()
+    {
+        QTest::addColumn<bool>("during");
+        QTest::addColumn<QString>("secret"); // "pin", "code" or a wrong secret
+        QTest::addColumn<QString>("outcome");
+        for (const bool during : {true, false}) {
+            const char *when = during ? "during" : "after";
+            QTest::addRow("right PIN %s", when) << during << "pin" << (during ? "locked" : "ok");
+            QTest::addRow("wrong PIN %s", when) << during << "1357" << (during ? "locked" : "wrong_pin");
+            QTest::addRow("right code %s", when) << during << "code" << (during ? "locked" : "ok");
+            QTest::addRow("wrong code %s", when) << during << "wrong code" << (during ? "locked" : "wrong_pin");
+        }
+    }
+    void secretsDuringAndAfterALockout()
+    {
+        QFETCH(bool, during);
+        QFETCH(QString, secret);
+        QFETCH(QString, outcome);
+        const QDateTime lockedUntil = during ? clock.addSecs(30) : clock;
+        storeState(Json{{"pin_failures", 5}, {"pin_locked_until", ss(formatIsoUtc(lockedUntil))}});
+        const Json before = storedState();
+        if (secret == QLatin1String("pin"))
+            secret = QStringLiteral("2468");
+        else if (secret == QLatin1String("code"))
+            secret = currentCode();
+        else if (secret == QLatin1String("wrong code"))
+            secret = computeUnlockCode(kRfcSecret, clock.toSecsSinceEpoch(), 8, 1, 300);
+
+        QString answer = QStringLiteral("ok");
+        try {
+            test::await(act(secret, QStringLiteral("verify")));
+        } catch (const LocalServiceError &e) {
+            answer = e.code();
+            if (answer == QLatin1String("locked"))
+                QCOMPARE(e.message(), QStringLiteral("Too many wrong tries. Wait a moment, or use a parent unlock code "
+                                                     "from the parent app."));
+        }
+        QCOMPARE(answer, outcome);
+        if (outcome == QLatin1String("locked")) {
+            QVERIFY(storedState() == before);
+            QVERIFY(events().isEmpty());
+        } else if (outcome == QLatin1String("ok")) {
+            QCOMPARE(storedState().at("pin_failures").get<int>(), 0);
+            QVERIFY(!storedState().contains("pin_locked_until"));
+            QVERIFY(events().isEmpty()); // "verify" reports nothing
+        } else {
+            QCOMPARE(storedState().at("pin_failures").get<int>(), 6);
+            QCOMPARE(qs(storedState().at("pin_locked_until")), formatIsoUtc(clock.addSecs(120)));
+            QCOMPARE(events().size(), 1);
+            QCOMPARE(qs(events().first().at("kind")), QStringLiteral("pin_failed"));
+            QCOMPARE(events().first().at("hits").get<int>(), 6);
+        }
     }
 
     // Twelve wrong PINs at once over a slow store: each check runs on the state the one

@@ -304,13 +304,15 @@ private slots:
         QCOMPARE(failuresOf(state), 5);
         QCOMPARE(state.at("pin_locked_until").get<std::string>(), "2025-03-01T12:01:20.000Z");
 
-        // Within the minute: the right PIN and a wrong code change nothing.
+        // Within the minute: the right PIN, a wrong code and the right code change nothing.
         clock = clock.addSecs(30);
         const J lockedState = state;
         const auto locked = attempt(QStringLiteral("2468"));
         QCOMPARE(locked.verdict, ParentSecretVerdict::Locked);
         QCOMPARE(locked.failures, 5);
         QCOMPARE(attempt(QStringLiteral("12345678")).verdict, ParentSecretVerdict::Locked);
+        QCOMPARE(attempt(computeUnlockCode(kRfcSecret, clock.toSecsSinceEpoch(), 8, 0, 300)).verdict,
+                 ParentSecretVerdict::Locked);
         QVERIFY(state == lockedState);
 
         // The minute passes: the counter survived, so one more wrong secret locks for 2.
@@ -322,8 +324,8 @@ private slots:
         QCOMPARE(attempt(QStringLiteral("1111")).verdict, ParentSecretVerdict::Wrong);
         QCOMPARE(*runningLockoutEnd(state, clock), clock.addSecs(240));
 
-        // During that lock-out a valid unlock code still gets through and resets all.
-        clock = clock.addSecs(60);
+        // Once that lock-out has ended a valid unlock code gets through and resets all.
+        clock = clock.addSecs(240);
         const QString code = computeUnlockCode(kRfcSecret, clock.toSecsSinceEpoch(), 8, 0, 300);
         QCOMPARE(attempt(code.left(4) + QLatin1Char(' ') + code.mid(4)).verdict, ParentSecretVerdict::Accepted);
         QCOMPARE(failuresOf(state), 0);

@@ -470,7 +470,8 @@ private slots:
         QTRY_COMPARE(countToasts(QStringLiteral("Protection is back on.")), 1);
         QTRY_COMPARE(homeText("statusLine"), QStringLiteral("Today's screen time is used up."));
 
-        // Five wrong PINs lock the PIN; an unlock code still opens the menu.
+        // Five wrong PINs lock the device for a minute: the PIN and the unlock code are both
+        // refused until it ends; then the unlock code opens the menu.
         openParentAccess();
         for (int i = 0; i < 5; ++i) {
             typePin(QStringLiteral("1111"));
@@ -486,8 +487,18 @@ private slots:
         QVERIFY(!accessController()->property("menuShown").toBool());
         sd::Device *paired = theDevice();
         QVERIFY(paired);
-        const QString unlockCode = server->store().unlockCodeFor(*paired).first;
-        typePin(unlockCode);
+        for (const bool locked : {true, false}) {
+            QTRY_VERIFY(!accessController()->property("busy").toBool());
+            accessController()->setProperty("helpShown", false);
+            tap(inTop("key_1"));
+            tap(inTop("key_delete"));
+            if (!locked)
+                setNow(now.addSecs(61));
+            typePin(server->store().unlockCodeFor(*paired).first);
+            if (locked)
+                QTRY_COMPARE(textOf("pinMessage"), QStringLiteral("Too many wrong tries. Wait a moment, or use a parent "
+                                                                  "unlock code from the parent app."));
+        }
         QTRY_VERIFY(accessController()->property("menuShown").toBool());
 
         // Turning protection off asks first; "Keep protection" keeps the menu.

@@ -69,6 +69,14 @@ class TestDevicesDialogs : public QObject {
         }
     }
 
+    // Opens the pairing dialog's controller the way the devices page does, knowing the
+    // family's one device.
+    void open(PairingController &pairing)
+    {
+        pairing.setProperty("knownDeviceIds", QStringList{deviceId});
+        pairing.componentComplete();
+    }
+
 private slots:
     void init()
     {
@@ -99,7 +107,7 @@ private slots:
     void countdownRunsToTheRepliesDeadline()
     {
         PairingController pairing;
-        pairing.componentComplete();
+        open(pairing);
         QTRY_COMPARE(pairing.state(), QStringLiteral("showing"));
         QCOMPARE(pairing.secondsLeft(), 600);
         QCOMPARE(pairing.validityText(), QStringLiteral("Works once · 10:00 left"));
@@ -113,11 +121,11 @@ private slots:
         QCOMPARE(pairing.foundText(), QStringLiteral("Halcyne is on and visible on the device."));
     }
 
-    void oneStatusRequestAtATimeAndLongerPausesAfterFailures()
+    void oneDeviceListingAtATimeAndLongerPausesAfterFailures()
     {
-        outage->path = QStringLiteral("/devices/pairing/");
+        outage->path = QStringLiteral("/parent/devices");
         PairingController pairing;
-        pairing.componentComplete();
+        open(pairing);
         QTRY_COMPARE(pairing.state(), QStringLiteral("showing"));
         outage->seen = 0;
         outage->failing = true;
@@ -137,7 +145,7 @@ private slots:
         outage->path = QStringLiteral("/devices/pairing");
         outage->failing = true;
         PairingController pairing;
-        pairing.componentComplete();
+        open(pairing);
         QTRY_COMPARE(pairing.state(), QStringLiteral("failed"));
         QCOMPARE(pairing.errorText(), QStringLiteral("The service is busy."));
         outage->failing = false;
@@ -151,7 +159,7 @@ private slots:
         const int pending = clock->pending();
         {
             PairingController pairing;
-            pairing.componentComplete();
+            open(pairing);
             UnlockCodeController unlock;
             unlock.setProperty("deviceId", deviceId);
             unlock.componentComplete();
@@ -164,7 +172,7 @@ private slots:
     void onlyTheNewestCodeIsShown()
     {
         PairingController pairing;
-        pairing.componentComplete();
+        open(pairing);
         pairing.startPairing(); // a second tap while the first request runs does nothing
         QTRY_COMPARE(pairing.state(), QStringLiteral("showing"));
         const QString first = pairing.code();
@@ -219,6 +227,48 @@ private slots:
         outage->failing = false;
         advance(31);
         QTRY_COMPARE(unlock.errorText(), QString());
+    }
+
+    // A reply whose code is already over is a failed fetch: the next try waits like
+    // after any failure instead of coming at every tick, and a first reply like that
+    // offers "Try again" rather than being fetched again on its own.
+    void aCodeAlreadyOverIsAFailedFetch_data()
+    {
+        QTest::addColumn<int>("expiresIn");
+        QTest::newRow("0") << 0;
+        QTest::newRow("negative") << -30;
+    }
+    void aCodeAlreadyOverIsAFailedFetch()
+    {
+        QFETCH(int, expiresIn);
+        auto replies = std::make_shared<int>(0);
+        server->store().unlockCodeProvider = [replies, expiresIn](sd::Device &) {
+            return ++*replies == 1 ? std::make_pair(QStringLiteral("87654321"), 10)
+                                   : std::make_pair(QStringLiteral("12345678"), expiresIn);
+        };
+        {
+            UnlockCodeController unlock;
+            unlock.setProperty("deviceId", deviceId);
+            unlock.componentComplete();
+            QTRY_COMPARE(unlock.code(), QStringLiteral("87654321"));
+            advance(70);
+            // At 0:00 one fetch, then tries after 2, 4, 8, 16, 30 s.
+            const int refetches = *replies - 1;
+            QVERIFY2(refetches >= 5 && refetches <= 6, qPrintable(QString::number(refetches)));
+            QCOMPARE(unlock.errorText(), QStringLiteral("Something went wrong."));
+            QCOMPARE(unlock.code(), QStringLiteral("87654321")); // the older code stays
+            QCOMPARE(unlock.countdownText(), QStringLiteral("new code in 0:00"));
+        }
+        QVERIFY(halcyne::test::waitFor(repliesLanded, 5000));
+
+        UnlockCodeController first;
+        first.setProperty("deviceId", deviceId);
+        first.componentComplete();
+        QTRY_VERIFY(first.canRetry());
+        QVERIFY(first.code().isEmpty());
+        const int seen = *replies;
+        advance(30);
+        QCOMPARE(*replies, seen);
     }
 
     void aFailedFirstFetchOffersTryAgain()

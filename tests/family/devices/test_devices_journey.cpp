@@ -10,6 +10,7 @@
 #include "unlock_code_controller.h"
 
 #include "foundation/cloud/parent_api_client.h"
+#include "foundation/platform/haptics.h"
 #include "foundation/startup/app_init.h"
 #include "foundation/state/app_notifiers.h"
 #include "foundation/store/memory_secure_store.h"
@@ -41,12 +42,26 @@ namespace sd = halcyne::standin;
 
 namespace {
 const QString kPassword = QStringLiteral("a long password");
+
+// Takes the stand-in's pairing-code status path away, as a service built to the
+// endpoint table has none: the dialog must find the new device by listing devices.
+struct NoPairingStatus : sd::Module {
+    int asked = 0;
+    std::optional<sd::Response> handle(const sd::Request &r) override
+    {
+        if (!r.path.startsWith(QLatin1String("/api/v1/parent/devices/pairing/")))
+            return std::nullopt;
+        ++asked;
+        return sd::Response::error(404, QStringLiteral("not_found"), QStringLiteral("Not found."));
+    }
+};
 }
 
 class TestDevicesJourney : public QObject {
     Q_OBJECT
 
     std::unique_ptr<sd::StandinServer> server;
+    NoPairingStatus *noPairingStatus = nullptr;
     std::unique_ptr<QQuickView> view;
     std::unique_ptr<test::ChildDevice> device;
     QVariantMap health{{QStringLiteral("filter"), true}, {QStringLiteral("service"), true}};
@@ -168,6 +183,9 @@ private slots:
         installSecureStore(std::make_unique<MemorySecureStore>());
         health = {{QStringLiteral("filter"), true}, {QStringLiteral("service"), true}};
         server = std::make_unique<sd::StandinServer>();
+        auto blocker = std::make_unique<NoPairingStatus>();
+        noPairingStatus = blocker.get();
+        server->addModule(std::move(blocker));
         sd::installStandardModules(*server);
         QVERIFY(server->listenLoopback());
         now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
@@ -199,6 +217,7 @@ private slots:
 
     void cleanup()
     {
+        QCOMPARE(noPairingStatus->asked, 0);
         view.reset();
         QCoreApplication::processEvents();
         device.reset();
@@ -225,8 +244,11 @@ private slots:
         makeDevice();
         QVERIFY(!device->registerWithCode(pairing->code()).startsWith(QLatin1String("error:")));
         const int revision = AppNotifiers::instance().familyDataRevision();
+        Haptics::instance().resetCounts();
         advance(3);
         QTRY_COMPARE(pairing->state(), QStringLiteral("found"));
+        QVERIFY(find(top(), QStringLiteral("pairingSuccess"))->isVisible());
+        QCOMPARE(Haptics::instance().playCount(Haptics::Medium), 1);
         QCOMPARE(pairing->foundTitle(), QStringLiteral("Mia's Mac is protected"));
         QCOMPARE(pairing->foundText(),
                  QStringLiteral("It now follows Mia's rules. You can change them any time on their page."));
@@ -253,13 +275,19 @@ private slots:
         makeDevice();
         QCOMPARE(device->registerWithCode(expired), QStringLiteral("error:invalid_code"));
 
-        // The asking stops shortly after the deadline.
-        advance(30);
+        // The listing goes on after the code expired, one every 3 s.
+        advance(60);
         QTRY_VERIFY(!pairing->polling());
         server->clearRequestLog();
-        advance(30);
+        for (int round = 0; round < 5; ++round) {
+            advance(3);
+            QTRY_VERIFY(!pairing->polling());
+        }
+        int listings = 0;
         for (const auto &r : server->requestLog())
-            QVERIFY2(!r.path.contains(QLatin1String("/pairing/")), qPrintable(r.path));
+            listings += r.path == QLatin1String("/api/v1/parent/devices") ? 1 : 0;
+        QVERIFY2(listings >= 4 && listings <= 6, qPrintable(QString::number(listings)));
+        QCOMPARE(pairing->state(), QStringLiteral("expired"));
 
         click(find(top(), QStringLiteral("pairingNewCode")));
         QTRY_COMPARE(pairing->state(), QStringLiteral("showing"));
@@ -270,6 +298,39 @@ private slots:
         QTRY_COMPARE(pairing->state(), QStringLiteral("found"));
         QCOMPARE(pairing->foundText(),
                  QStringLiteral("It now follows Leo's rules. You can change them any time on their page."));
+    }
+
+    // A device that pairs (with a code the parent got elsewhere) long after the dialog's
+    // code expired still ends in the success view; the device the page already knew
+    // when the dialog opened never counts as the new one.
+    void aDevicePairedAfterExpiryEndsInTheSuccessView()
+    {
+        const QString known = server->store().addDevice(familyId, Json{{"name", "Leo's PC"}}).id;
+        reloadPage();
+        QTRY_COMPARE(cardCount(), 1);
+        // Through the page's action: the list that has just filled may still take a
+        // click meant for the header.
+        ctl()->protectDevice();
+        pick(leoId);
+        PairingController *pairing = nullptr;
+        QTRY_VERIFY((pairing = pairingOnTop()) && pairing->state() == QLatin1String("showing"));
+        advance(600 + 120);
+        QCOMPARE(pairing->state(), QStringLiteral("expired"));
+
+        sd::PairingCode &other = server->store().createPairingCode(familyId, leoId);
+        makeDevice();
+        const QString paired = device->registerWithCode(other.code);
+        QVERIFY2(!paired.startsWith(QLatin1String("error:")), qPrintable(paired));
+        QVERIFY(paired != known);
+        advance(3);
+        QTRY_COMPARE(pairing->state(), QStringLiteral("found"));
+        QVERIFY(find(top(), QStringLiteral("pairingSuccess"))->isVisible());
+        QCOMPARE(pairing->foundTitle(), QStringLiteral("Mia's Mac is protected"));
+        QCOMPARE(pairing->foundText(),
+                 QStringLiteral("It now follows Leo's rules. You can change them any time on their page."));
+        click(find(top(), QStringLiteral("pairingDone")));
+        QTRY_VERIFY(!pairingOnTop());
+        QTRY_COMPARE(cardCount(), 2);
     }
 
     void theUnlockCodePausesTheDeviceAndRotates()

@@ -1,5 +1,6 @@
-// The pairing QR code: what it agrees to encode, where the brand mark goes, and that the
-// drawn code scans (zbar) at 1x and 2x in the light and the dark theme.
+// The pairing QR code: that it encodes the service's text as it comes up to a bounded
+// length, where the brand mark goes, and that the drawn code scans (zbar) at 1x and 2x
+// in the light and the dark theme.
 
 #include "pairing_qr.h"
 
@@ -30,6 +31,9 @@ namespace {
 const QString kLink = QStringLiteral("olvane-halcyne://pair?code=482913");
 // 120 characters: more than a version 6 symbol at level M holds.
 const QString kLongLink = QStringLiteral("olvane-halcyne://pair?code=482913&family=") + QString(79, QLatin1Char('f'));
+// Texts of other forms the service may send.
+const QString kWebLink = QStringLiteral("https://pair.example.com/p/482913?family=Fam ily#x");
+const QString kLongestText = QStringLiteral("https://pair.example.com/p?") + QString(kMaxQrTextBytes - 27, QLatin1Char('z'));
 
 // Every QR symbol zbar finds in the image.
 QStringList decode(const QImage &image)
@@ -100,19 +104,24 @@ private slots:
         scene.write(kScene);
     }
 
-    void encodesOnlyABoundedPairingLink_data()
+    void encodesAnyTextUpToTheLimit_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         QTest::newRow("pairing link") << kLink << true;
         QTest::newRow("long pairing link") << kLongLink << true;
+        QTest::newRow("another scheme") << QStringLiteral("https://example.com/pair?code=1") << true;
+        QTest::newRow("the code alone") << QStringLiteral("482913") << true;
+        QTest::newRow("space") << QStringLiteral("olvane-halcyne://pair?code=1 2") << true;
+        QTest::newRow("line break") << QStringLiteral("pair\ncode 482913") << true;
+        QTest::newRow("not ASCII") << QStringLiteral("Mia\u2019s code: 482913") << true;
+        QTest::newRow("at the limit") << kLongestText << true;
         QTest::newRow("empty") << QString() << false;
-        QTest::newRow("another scheme") << QStringLiteral("https://example.com/pair?code=1") << false;
-        QTest::newRow("too long") << QStringLiteral("olvane-halcyne://pair?") + QString(200, QLatin1Char('a')) << false;
-        QTest::newRow("space") << QStringLiteral("olvane-halcyne://pair?code=1 2") << false;
-        QTest::newRow("line break") << QStringLiteral("olvane-halcyne://pair?code=1\n2") << false;
+        QTest::newRow("one byte too long") << kLongestText + QLatin1Char('z') << false;
+        QTest::newRow("too long in UTF-8") << QString(kMaxQrTextBytes / 2 + 1, QChar(0x00e9)) << false;
+        QTest::newRow("NUL") << QStringLiteral("code") + QChar(0) + QStringLiteral("482913") << false;
     }
-    void encodesOnlyABoundedPairingLink()
+    void encodesAnyTextUpToTheLimit()
     {
         QFETCH(QString, text);
         QFETCH(bool, valid);
@@ -145,8 +154,10 @@ private slots:
         QTest::addColumn<QString>("text");
         for (const bool dark : {false, true})
             for (const double factor : {1.0, 2.0})
-                for (const QString &text : {kLink, kLongLink})
-                    QTest::addRow("%s %gx v%d", dark ? "dark" : "light", factor, encodePairingQr(text)->version)
+                for (const auto &[name, text] : {std::pair{"link", kLink}, std::pair{"long link", kLongLink},
+                                                  std::pair{"web link", kWebLink}, std::pair{"longest", kLongestText}})
+                    QTest::addRow("%s %s %gx v%d", name, dark ? "dark" : "light", factor,
+                                  encodePairingQr(text)->version)
                         << dark << factor << text;
     }
     void drawnCodeScans()

@@ -19,6 +19,7 @@
 #include "core/standin_server.h"
 
 #include "await_task.h"
+#include "qml_warnings.h"
 #include "native_agent_standin.h"
 
 #include <QQuickItem>
@@ -226,6 +227,7 @@ private slots:
 
     void init()
     {
+        halcyne::test::failOnWarnings(); // the patterns last for one test function
         auto owned = std::make_unique<MemorySecureStore>();
         store = owned.get();
         installSecureStore(std::move(owned));

@@ -171,7 +171,6 @@ class TestDevicesJourney : public QObject {
 private slots:
     void initTestCase()
     {
-        test::failOnWarnings();
         initApp();
         AppTheme::instance().setReduceMotion(true);
         halcyne::test::FastAnimations::install();
@@ -180,6 +179,8 @@ private slots:
 
     void init()
     {
+        // The patterns last for one test function.
+        test::failOnWarnings();
         installSecureStore(std::make_unique<MemorySecureStore>());
         health = {{QStringLiteral("filter"), true}, {QStringLiteral("service"), true}};
         server = std::make_unique<sd::StandinServer>();

@@ -156,7 +156,6 @@ class TestChildPageJourneys : public QObject {
 private slots:
     void initTestCase()
     {
-        failOnWarnings();
         initApp();
         AppTheme::instance().setReduceMotion(true);
         FastAnimations::install();
@@ -172,6 +171,8 @@ private slots:
 
     void init()
     {
+        // The patterns last for one test function.
+        failOnWarnings();
         f.start();
         toasts.clear();
         ToastQueue::instance().clear();

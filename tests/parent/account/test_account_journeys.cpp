@@ -39,11 +39,12 @@ class TestAccountJourneys : public QObject {
 private slots:
     void initTestCase()
     {
-        test::failOnWarnings();
         QVERIFY(ui.startServer());
     }
     void init()
     {
+        // The patterns last for one test function.
+        test::failOnWarnings();
         ui.freshDevice();
         if (auto *old = ui.server.store().accountByEmail(kEmail))
             ui.server.store().removeAccount(old->id);

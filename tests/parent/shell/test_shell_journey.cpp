@@ -207,7 +207,6 @@ class TestShellJourney : public QObject {
 private slots:
     void initTestCase()
     {
-        test::failOnWarnings();
         initApp();
         AppTheme::instance().setReduceMotion(true);
         halcyne::test::FastAnimations::install();
@@ -215,6 +214,8 @@ private slots:
 
     void init()
     {
+        // The patterns last for one test function.
+        test::failOnWarnings();
         auto store = std::make_unique<MemorySecureStore>();
         secure = store.get();
         installSecureStore(std::move(store));

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Halcyne
 
 // One bottom-sheet route: a dimming barrier (a tap dismisses the sheet) and a
@@ -66,14 +65,6 @@ FocusScope {
             contentWidth: width
             contentHeight: holder.height + 22 // padding 22 at the bottom, none on top
             boundsBehavior: Flickable.StopAtBounds
-            // On the sheet's own edge, below its rounded corner.
-            ScrollBar.vertical: ScrollBar {
-                parent: sheet
-                x: sheet.width - width
-                y: sheet.radius
-                height: sheet.height - sheet.radius
-                policy: ScrollBar.AsNeeded
-            }
             RouteContent {
                 id: holder
                 width: flick.width
@@ -86,6 +77,22 @@ FocusScope {
                     host.navigator.attachItem(host.routeId, item);
                 }
             }
+        }
+
+        // Shows that a taller content scrolls: a thin bar on the sheet's own edge, below
+        // its rounded corner. Drawn here rather than with the Controls' scroll bar, which
+        // would load that library with the sheet host at start.
+        Rectangle {
+            objectName: "sheetScrollBar"
+            readonly property real track: sheet.height - sheet.radius - 4
+            visible: flick.contentHeight > flick.height + 1
+            x: sheet.width - width - 4
+            y: sheet.radius + flick.visibleArea.yPosition * track
+            width: 4
+            height: Math.max(24, flick.visibleArea.heightRatio * track)
+            radius: 2
+            color: Theme.onSurfaceVariant
+            opacity: flick.moving ? 0.6 : 0.35
         }
     }
 
